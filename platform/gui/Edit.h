@@ -1,0 +1,40 @@
+#pragma once
+// An edit box whose typed characters pass a key-press event before the box takes them, and
+// whose maximum length counts bytes of UTF-8, the form in which the user's words are stored.
+// Focus from anything but the mouse selects the whole text, so that typing replaces it.
+
+#include <QLineEdit>
+
+#include <functional>
+
+class TUtf8LimitValidator;
+
+class TEdit : public QLineEdit {
+    Q_OBJECT
+
+public:
+    explicit TEdit(QWidget* parent = nullptr);
+
+    // The most bytes of UTF-8 that typing and pasting leave in the box, 0 for no limit. A
+    // character that does not fit whole is refused, and a paste keeps what fits of it.
+    void SetMaxLength(int bytes);
+    [[nodiscard]] int MaxLength() const;
+    // Sets the text whole, also beyond the limit, so that a longer stored text shows as it is
+    // and can still be shortened. (QLineEdit::setText would cut it to the limit.)
+    void SetText(const QString& text);
+
+    // A typed character before the box takes it; setting key to QChar() drops it. Enter is
+    // '\r', Esc '\x1b', Backspace '\b'. Runs through RunHandler.
+    std::function<void(TEdit* sender, QChar& key)> OnKeyPress;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+
+private:
+    // Passes the key through OnKeyPress; false when it is dropped.
+    bool PassKey(QChar& key);
+
+    TUtf8LimitValidator* m_validator;
+};
