@@ -1,6 +1,22 @@
 #include "TextCodec.h"
 
 #include <QList>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+QString Utf8ToText(std::string_view utf8)
+{
+    // Stateless and without ConvertInitialBom, so a leading U+FEFF stays a character.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    return decoder.decode(QByteArrayView(utf8.data(), static_cast<qsizetype>(utf8.size())));
+}
+
+std::string TextToUtf8(const QString& text)
+{
+    QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+    const QByteArray utf8 = encoder.encode(text);
+    return {utf8.constData(), static_cast<size_t>(utf8.size())};
+}
 
 QString BytesToDisplay(std::string_view bytes)
 {

@@ -11,6 +11,12 @@
 #include <string>
 #include <string_view>
 
+// The user's own words, which are UTF-8, as text and back. Unlike Qt's everyday conversions these
+// keep a U+FEFF at the start. A byte that is not UTF-8 still becomes U+FFFD, so a file name or a
+// stored text that must keep its bytes does not go through here.
+[[nodiscard]] QString Utf8ToText(std::string_view utf8);
+[[nodiscard]] std::string TextToUtf8(const QString& text);
+
 // The bytes as characters, one each.
 [[nodiscard]] QString BytesToDisplay(std::string_view bytes);
 // Each character up to U+00FF as its byte, any other as its UTF-8 bytes.

@@ -46,6 +46,26 @@ TEST(TextCodec, ACharacterAboveLatin1BecomesItsUtf8Bytes)
     }
 }
 
+TEST(TextCodec, TheUsersWordsKeepALeadingByteOrderMark)
+{
+    struct Case {
+        std::string utf8;
+        std::u32string text;
+    };
+    const Case cases[] = {
+        {"\xEF\xBB\xBFnotes", U"\uFEFFnotes"},
+        {"\xEF\xBB\xBF", U"\uFEFF"},
+        {"\xEF\xBB\xBF\xEF\xBB\xBFx", U"\uFEFF\uFEFFx"},
+        {"a\xEF\xBB\xBF", U"a\uFEFF"},
+        {"", U""},
+    };
+    for (const Case& test : cases) {
+        const QString text = Utf8ToText(test.utf8);
+        EXPECT_EQ(text, QString::fromUcs4(test.text.data(), static_cast<qsizetype>(test.text.size())));
+        EXPECT_EQ(TextToUtf8(text), test.utf8);
+    }
+}
+
 TEST(TextCodec, Utf8SequencesAreWellFormedOnly)
 {
     struct Case {
