@@ -2,7 +2,6 @@
 
 #include <QList>
 #include <QStringDecoder>
-#include <QStringEncoder>
 
 QString Utf8ToText(std::string_view utf8)
 {
@@ -13,8 +12,8 @@ QString Utf8ToText(std::string_view utf8)
 
 std::string TextToUtf8(const QString& text)
 {
-    QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
-    const QByteArray utf8 = encoder.encode(text);
+    // QString::toUtf8 writes a leading U+FEFF as it is, where a stateless QStringEncoder drops it.
+    const QByteArray utf8 = text.toUtf8();
     return {utf8.constData(), static_cast<size_t>(utf8.size())};
 }
 
