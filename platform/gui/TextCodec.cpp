@@ -5,8 +5,9 @@
 
 QString Utf8ToText(std::string_view utf8)
 {
-    // Stateless and without ConvertInitialBom, so a leading U+FEFF stays a character.
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    // Without ConvertInitialBom a decoder takes a leading U+FEFF for a byte order mark and drops it.
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     return decoder.decode(QByteArrayView(utf8.data(), static_cast<qsizetype>(utf8.size())));
 }
 

@@ -50,18 +50,19 @@ TEST(TextCodec, TheUsersWordsKeepALeadingByteOrderMark)
 {
     struct Case {
         std::string utf8;
-        std::u32string text;
+        std::u16string_view text;
     };
     const Case cases[] = {
-        {"\xEF\xBB\xBFnotes", U"\uFEFFnotes"},
-        {"\xEF\xBB\xBF", U"\uFEFF"},
-        {"\xEF\xBB\xBF\xEF\xBB\xBFx", U"\uFEFF\uFEFFx"},
-        {"a\xEF\xBB\xBF", U"a\uFEFF"},
-        {"", U""},
+        {"\xEF\xBB\xBFnotes", u"\uFEFFnotes"},
+        {"\xEF\xBB\xBF", u"\uFEFF"},
+        {"\xEF\xBB\xBF\xEF\xBB\xBFx", u"\uFEFF\uFEFFx"},
+        {"a\xEF\xBB\xBF", u"a\uFEFF"},
+        {"", u""},
     };
     for (const Case& test : cases) {
         const QString text = Utf8ToText(test.utf8);
-        EXPECT_EQ(text, QString::fromUcs4(test.text.data(), static_cast<qsizetype>(test.text.size())));
+        // Built from the UTF-16 units as they are: fromUcs4 and fromUtf16 would drop the U+FEFF too.
+        EXPECT_EQ(text, QStringView(test.text).toString());
         EXPECT_EQ(TextToUtf8(text), test.utf8);
     }
 }
