@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QShortcut>
+#include <QWindow>
 
 TOwnerRect OwnerRectOf(const QWidget* window)
 {
@@ -20,6 +21,11 @@ TOwnerRect OwnerRectOf(const QWidget* window)
 namespace {
 
 constexpr const char* RecentringName = "TFrameRecentring";
+
+QSize FrameMargins(const QWidget* window)
+{
+    return window->frameGeometry().size() - window->size();
+}
 
 void PlaceFrame(QWidget* window, TOwnerRect rect)
 {
@@ -35,35 +41,37 @@ void PlaceFrame(QWidget* window, TOwnerRect rect)
                  rect.Top + (rect.Bottom - rect.Top - frame.height()) / 2);
 }
 
-// A window that has never been shown has no frame yet, so it was centred by its client area;
-// once the window manager frames it, the centring is made again with the frame. Only the frame's
-// arrival counts, not a later change of the window's own size (the user's or the program's): the
-// window then stays where it is.
+// A window that has never been framed is centred by its client area: a window manager frames it
+// when it maps it, after the window has placed itself, even where it does so as it is shown. Once
+// the frame is there, the centring is made again with the frame. The frame arrives on the native
+// window as a new geometry that need not move the widget, so the native window is watched too.
+// Only the frame's arrival counts, not a later change of the window's own size (the user's or the
+// program's): the window then stays where it is.
 class TFrameRecentring : public QObject {
 public:
-    TFrameRecentring(QWidget* window, TOwnerRect rect) : QObject(window), m_rect(rect), m_margins(FrameMargins(window))
+    TFrameRecentring(QWidget* window, TOwnerRect rect)
+        : QObject(window), m_window(window), m_rect(rect), m_margins(FrameMargins(window))
     {
         setObjectName(QString::fromLatin1(RecentringName));
         window->installEventFilter(this);
+        WatchNativeWindow();
     }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
+    bool eventFilter(QObject*, QEvent* event) override
     {
-        auto* window = static_cast<QWidget*>(watched);
         switch (event->type()) {
         case QEvent::Hide:
             deleteLater();
             break;
         case QEvent::Show:
+            WatchNativeWindow();
+            PlaceOnceFramed();
+            break;
         case QEvent::Move:
         case QEvent::Resize:
-            if (FrameMargins(window) != m_margins) {
-                m_margins = FrameMargins(window);
-                PlaceFrame(window, m_rect);
-                if (!m_margins.isNull())
-                    deleteLater();
-            }
+        case QEvent::Expose:
+            PlaceOnceFramed();
             break;
         default:
             break;
@@ -72,8 +80,24 @@ protected:
     }
 
 private:
-    static QSize FrameMargins(const QWidget* window) { return window->frameGeometry().size() - window->size(); }
+    // The native window is made as the window is first shown.
+    void WatchNativeWindow()
+    {
+        if (QWindow* native = m_window->windowHandle())
+            native->installEventFilter(this);
+    }
 
+    void PlaceOnceFramed()
+    {
+        if (FrameMargins(m_window) == m_margins)
+            return;
+        m_margins = FrameMargins(m_window);
+        PlaceFrame(m_window, m_rect);
+        if (!m_margins.isNull())
+            deleteLater();
+    }
+
+    QWidget* m_window;
     TOwnerRect m_rect;
     QSize m_margins;
 };
@@ -84,7 +108,7 @@ void CentreInOwnerRect(QWidget* window, TOwnerRect rect)
 {
     delete window->findChild<QObject*>(QString::fromLatin1(RecentringName), Qt::FindDirectChildrenOnly);
     PlaceFrame(window, rect);
-    if (!window->isVisible())
+    if (FrameMargins(window).isNull())
         new TFrameRecentring(window, rect);
 }
 

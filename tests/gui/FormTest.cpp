@@ -72,6 +72,27 @@ TEST(OwnerRect, OnTheScreenTheWholeFrameIsCentredShownBeforeOrNot)
     }
 }
 
+// The dialogs place themselves as they are shown, before a window manager has framed them; the
+// offscreen platform frames a window as it makes it, a display with a window manager later.
+TEST(OwnerRect, AFormThatCentresItselfAsItIsShownSitsAtTheSamePlaceOnEveryShow)
+{
+    const TOwnerRect owner{100, 50, 700, 450};
+    TForm form;
+    form.SetToolWindow(true);
+    form.setFixedSize(215, 47);
+    form.OnShow = [&owner](TForm* sender) { CentreInOwnerRect(sender, owner); };
+    for (const int show : {1, 2}) {
+        SCOPED_TRACE(show);
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        const QRect frame = form.frameGeometry();
+        ASSERT_NE(frame.size(), form.size()) << "the platform frames its windows";
+        EXPECT_EQ(frame.topLeft(), QPoint(owner.Left + (owner.Right - owner.Left - frame.width()) / 2,
+                                          owner.Top + (owner.Bottom - owner.Top - frame.height()) / 2));
+        form.hide();
+    }
+}
+
 TEST(OwnerRect, IsTheWindowsLeftTopAndItsFarEdges)
 {
     QWidget window;
