@@ -90,15 +90,6 @@ TFileScanner::TFileScanner(size_t blockSize) : m_blockSize(std::max<size_t>(bloc
 {
 }
 
-void TFileScanner::Scan(const std::string& path, const uint8_t* pattern, int patternLength, const THitHandler& onHit)
-{
-    if (patternLength <= 0)
-        return;
-    int64_t size = 0;
-    TBinaryFile file = TBinaryFile::OpenReadOnly(path, &size);
-    ScanOpened(file, size, pattern, patternLength, onHit);
-}
-
 void TFileScanner::ScanIfExists(const std::string& path, const uint8_t* pattern, int patternLength,
                                 const THitHandler& onHit)
 {

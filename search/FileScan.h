@@ -23,14 +23,13 @@ public:
 
     explicit TFileScanner(size_t blockSize = DefaultBlockSize);
 
-    // Calls onHit with the offset of every place where the pattern's bytes stand in the file,
-    // overlapping places included, in increasing order, until onHit returns false. A pattern of
-    // length 0 finds nothing. The file is opened for reading only and read up to the size it has
-    // at the open, so bytes that arrive meanwhile are not scanned; a file that has a size of 0
-    // then, as the kernel's own files report whatever they hold, is read to its end. A file that
-    // cannot be opened or read raises EInOutError.
-    void Scan(const std::string& path, const uint8_t* pattern, int patternLength, const THitHandler& onHit);
-    // As Scan where FileExists finds a file; where it finds none, nothing.
+    // Calls onHit with the offset of every place where the pattern's bytes stand in the file at
+    // path, overlapping places included, in increasing order, until onHit returns false. Where
+    // FileExists finds no file (nothing at the path, or a folder), nothing. A pattern of length 0
+    // finds nothing. The file is opened for reading only and read up to the size it has at the
+    // open, so bytes that arrive meanwhile are not scanned; a file that has a size of 0 then, as
+    // the kernel's own files report whatever they hold, is read to its end. A file that is there
+    // but cannot be opened or read raises EInOutError.
     void ScanIfExists(const std::string& path, const uint8_t* pattern, int patternLength, const THitHandler& onHit);
 
 private:

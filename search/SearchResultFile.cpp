@@ -7,14 +7,6 @@ TSearchResultFile::TSearchResultFile(const std::string& fileName) : m_writer(fil
 {
 }
 
-void TSearchResultFile::SearchFile(const std::string& path, const uint8_t* pattern, int patternLength)
-{
-    if (LimitReached())
-        return;
-    int32_t fileHits = 0;
-    m_scanner.Scan(path, pattern, patternLength, HitLineWriter(path, fileHits));
-}
-
 void TSearchResultFile::SearchFileIfExists(const std::string& path, const uint8_t* pattern, int patternLength)
 {
     if (LimitReached())

@@ -17,10 +17,9 @@ public:
     // Creates or truncates the file.
     explicit TSearchResultFile(const std::string& fileName);
 
-    // Scans the file at path and writes its hits; does nothing once the limit is reached. Raises
-    // EInOutError when the file cannot be opened or read.
-    void SearchFile(const std::string& path, const uint8_t* pattern, int patternLength);
-    // As SearchFile where FileExists finds a file; a path where it finds none is passed over.
+    // Scans the file at path and writes its hits; does nothing once the limit is reached. A path
+    // where FileExists finds no file is passed over. Raises EInOutError when a file that is there
+    // cannot be opened or read.
     void SearchFileIfExists(const std::string& path, const uint8_t* pattern, int patternLength);
     [[nodiscard]] int32_t Hits() const { return m_hits; }
     // True once MaxHits hit lines are written: no further file is to be searched.

@@ -16,11 +16,11 @@ protected:
     static std::vector<int64_t> Scan(TFileScanner& scanner, const std::string& path, const std::string& pattern)
     {
         std::vector<int64_t> offsets;
-        scanner.Scan(path, reinterpret_cast<const uint8_t*>(pattern.data()), static_cast<int>(pattern.size()),
-                     [&](int64_t offset) {
-                         offsets.push_back(offset);
-                         return true;
-                     });
+        scanner.ScanIfExists(path, reinterpret_cast<const uint8_t*>(pattern.data()), static_cast<int>(pattern.size()),
+                             [&](int64_t offset) {
+                                 offsets.push_back(offset);
+                                 return true;
+                             });
         return offsets;
     }
     static std::vector<int64_t> ScanInBlocks(size_t blockSize, const std::string& path, const std::string& pattern)
@@ -93,7 +93,7 @@ TEST_F(FileScanTest, StopsWhenTheHandlerSaysSo)
 {
     TFileScanner scanner;
     std::vector<int64_t> offsets;
-    scanner.Scan(Write("data", "aaaa"), reinterpret_cast<const uint8_t*>("a"), 1, [&](int64_t offset) {
+    scanner.ScanIfExists(Write("data", "aaaa"), reinterpret_cast<const uint8_t*>("a"), 1, [&](int64_t offset) {
         offsets.push_back(offset);
         return offsets.size() < 2;
     });
@@ -109,7 +109,7 @@ TEST_F(FileScanTest, ReadsAFileUpToTheSizeItHadWhenOpened)
         std::vector<int64_t> offsets;
         // The first hit comes before the file's last block is read: the bytes that arrive then
         // are not the file that was opened.
-        scanner.Scan(path, reinterpret_cast<const uint8_t*>("a"), 1, [&](int64_t offset) {
+        scanner.ScanIfExists(path, reinterpret_cast<const uint8_t*>("a"), 1, [&](int64_t offset) {
             if (offsets.empty())
                 std::ofstream(path, std::ios::binary | std::ios::app) << "aaaa";
             offsets.push_back(offset);
@@ -133,11 +133,11 @@ TEST_F(FileScanTest, ReadsAReadOnlyFile)
     EXPECT_EQ(Scan(scanner, path, "ab"), std::vector<int64_t>{2});
 }
 
-TEST_F(FileScanTest, AFileThatCannotBeReadRaisesInOutError)
+TEST_F(FileScanTest, NothingAtThePathAndAFolderArePassedOver)
 {
     TFileScanner scanner;
-    EXPECT_THROW(Scan(scanner, PathOf("missing"), "a"), EInOutError);
-    EXPECT_THROW(Scan(scanner, m_folder, "a"), EInOutError);
+    for (const std::string& path : {PathOf("missing"), m_folder, PathOf("missing/below")})
+        EXPECT_EQ(Scan(scanner, path, "a"), std::vector<int64_t>{}) << path;
 }
 
 TEST_F(FileScanTest, APipeUnderAListedNameRaisesInOutErrorInsteadOfWaitingForAWriter)

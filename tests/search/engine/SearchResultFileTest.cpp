@@ -3,6 +3,8 @@
 #include "Runtime.h"
 #include "SearchResultFile.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -19,8 +21,8 @@ protected:
         TSearchResultFile result(resultFile);
         for (const std::string& path : paths)
             if (!result.LimitReached())
-                result.SearchFile(path, reinterpret_cast<const uint8_t*>(pattern.data()),
-                                  static_cast<int>(pattern.size()));
+                result.SearchFileIfExists(path, reinterpret_cast<const uint8_t*>(pattern.data()),
+                                          static_cast<int>(pattern.size()));
         result.Close();
         if (hits != nullptr)
             *hits = result.Hits();
@@ -119,17 +121,21 @@ TEST_F(SearchResultFileTest, ANameWithALineFeedGivesOnePathLineAndNoMore)
     EXPECT_EQ(ResultPathLine(fake), "\"" + PathOf("x\\n  000000") + "\"");
 }
 
-TEST_F(SearchResultFileTest, AFileThatCannotBeReadRaisesInOutErrorAndTheEarlierHitsStay)
+TEST_F(SearchResultFileTest, AFileGoneOrAFolderIsPassedOverAndOneThatCannotBeReadRaisesInOutError)
 {
     const std::string data = Write("data.bin", "xa");
+    const std::string pipe = PathOf("pipe");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
     const std::string resultFile = PathOf("Temporary.txt");
     TSearchResultFile result(resultFile);
     const uint8_t pattern[] = {'a'};
-    result.SearchFile(data, pattern, 1);
-    EXPECT_THROW(result.SearchFile(PathOf("missing"), pattern, 1), EInOutError);
-    EXPECT_THROW(result.SearchFile(m_folder, pattern, 1), EInOutError);
+    result.SearchFileIfExists(data, pattern, 1);
+    EXPECT_NO_THROW(result.SearchFileIfExists(PathOf("missing"), pattern, 1));
+    EXPECT_NO_THROW(result.SearchFileIfExists(m_folder, pattern, 1));
+    EXPECT_THROW(result.SearchFileIfExists(pipe, pattern, 1), EInOutError);
     result.Close();
-    EXPECT_EQ(Read(resultFile), data + "\r\n  000001\r\n");
+    EXPECT_EQ(Read(resultFile), data + "\r\n  000001\r\n") << "the earlier hits stay";
+    EXPECT_EQ(result.Hits(), 1);
 }
 
 } // namespace
