@@ -8,6 +8,8 @@
 
 #include <QCoreApplication>
 
+#include <optional>
+
 void TTrawlboxForm::mSetFolderClick(TMenuItem*)
 {
     FolderBox->OwnerRect = OwnerRectOf(this);
@@ -34,31 +36,33 @@ void TTrawlboxForm::ListFolder(const std::string& Path)
     QCoreApplication::processEvents();
     if (m_closed)
         return;
-    CheckListBox1->BeginUpdate();
+    std::optional<TCheckListUpdate> update(std::in_place, *CheckListBox1);
     for (const TFolderEntry& entry : ReadFolderEntries(Path)) {
         if (entry.IsFolder) {
-            CheckListBox1->EndUpdate();
+            update.reset();
             ListFolder(Path + entry.Name + '/');
-            CheckListBox1->BeginUpdate();
+            update.emplace(*CheckListBox1);
         } else {
             AddListedFile(Path + entry.Name, entry.Time);
         }
     }
-    CheckListBox1->EndUpdate();
 }
 
+// A file is a listed item only where the item's text is its path byte for byte. Names that differ
+// in letter case alone are different files here: an item found by its letters would name another
+// file or none, and the file itself would never be listed nor searched.
 void TTrawlboxForm::CompareFolder(const std::string& Path)
 {
     QCoreApplication::processEvents();
     if (m_closed)
         return;
-    CheckListBox1->BeginUpdate();
+    std::optional<TCheckListUpdate> update(std::in_place, *CheckListBox1);
     for (const TFolderEntry& entry : ReadFolderEntries(Path)) {
         const std::string path = Path + entry.Name;
         if (entry.IsFolder) {
-            CheckListBox1->EndUpdate();
+            update.reset();
             CompareFolder(path + '/');
-            CheckListBox1->BeginUpdate();
+            update.emplace(*CheckListBox1);
             continue;
         }
         const int index = CheckListBox1->IndexOfExact(path);
@@ -67,7 +71,6 @@ void TTrawlboxForm::CompareFolder(const std::string& Path)
         else if (FileTimes[static_cast<size_t>(index)] != entry.Time)
             CheckListBox1->SetChecked(index, true);
     }
-    CheckListBox1->EndUpdate();
 }
 
 void TTrawlboxForm::AddListedFile(const std::string& path, int32_t time)

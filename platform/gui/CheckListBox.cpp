@@ -10,7 +10,6 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -61,13 +60,8 @@ public:
         const int row = Count();
         m_texts.push_back(text);
         m_checked.push_back(0);
-        m_nextOfKey.push_back(-1);
-        // Each key keeps its items in list order, so that the first of them is found first.
-        const auto [entry, isNew] = m_index.try_emplace(FoldedKey(text), TKeyRows{row, row});
-        if (!isNew) {
-            m_nextOfKey[static_cast<size_t>(entry->second.last)] = row;
-            entry->second.last = row;
-        }
+        // A text added again keeps the row of its first item, which is the one found.
+        m_index.try_emplace(text, row);
         if (m_updates == 0)
             ShowAdded();
     }
@@ -85,9 +79,9 @@ public:
         beginResetModel();
         m_texts.clear();
         m_checked.clear();
-        m_nextOfKey.clear();
         m_index.clear();
         m_shown = 0;
+        m_updates = 0;
         endResetModel();
     }
 
@@ -118,50 +112,11 @@ public:
 
     [[nodiscard]] int IndexOf(const std::string& text) const
     {
-        const auto entry = m_index.find(FoldedKey(text));
-        if (entry == m_index.end())
-            return -1;
-        for (int row = entry->second.first; row >= 0; row = m_nextOfKey[static_cast<size_t>(row)])
-            if (m_texts[static_cast<size_t>(row)] == text)
-                return row;
-        return entry->second.first;
+        const auto entry = m_index.find(text);
+        return entry == m_index.end() ? -1 : entry->second;
     }
 
 private:
-    struct TKeyRows {
-        int first;
-        int last;
-    };
-
-    // The key of a text in the case-blind index: each run of UTF-8 case folded, each other byte
-    // kept behind a 0 byte, and a 0 byte of the text doubled. Two texts share a key only where
-    // they differ in the letter case of their UTF-8 alone, however many bytes are not UTF-8.
-    static std::string FoldedKey(std::string_view text)
-    {
-        std::string key;
-        key.reserve(text.size());
-        size_t at = 0;
-        while (at < text.size()) {
-            size_t end = at;
-            for (size_t length; end < text.size() && (length = Utf8SequenceLength(text.substr(end))) > 0;)
-                end += length;
-            const QByteArray folded =
-                QString::fromUtf8(text.data() + at, static_cast<qsizetype>(end - at)).toCaseFolded().toUtf8();
-            for (const char byte : folded) {
-                key.push_back(byte);
-                if (byte == '\0')
-                    key.push_back('\0');
-            }
-            if (end < text.size()) {
-                key.push_back('\0');
-                key.push_back(text[end]);
-                ++end;
-            }
-            at = end;
-        }
-        return key;
-    }
-
     // Tells the views of the items added since they last heard, in one insertion.
     void ShowAdded()
     {
@@ -174,9 +129,8 @@ private:
 
     std::vector<std::string> m_texts;
     std::vector<char> m_checked;
-    // Entry i: the next item after item i with the same key, or -1.
-    std::vector<int> m_nextOfKey;
-    std::unordered_map<std::string, TKeyRows> m_index;
+    // Each text and the row of its first item.
+    std::unordered_map<std::string, int> m_index;
     // The items that the views know of: the first m_shown. The rest were added in an update.
     int m_shown = 0;
     int m_updates = 0;

@@ -26,9 +26,12 @@ public:
     void Add(const std::string& text);
     // Between the two, added items are at once items of the list, but its views and accessibility
     // clients learn of them in one insertion at the last EndUpdate: an insertion announced row by
-    // row costs a screen reader's user minutes for a long list. Updates nest.
+    // row costs a screen reader's user minutes for a long list. Updates nest; pair them through a
+    // TCheckListUpdate.
     void BeginUpdate();
     void EndUpdate();
+    // Removes every item and ends every update: a new listing starts on a list that shows what is
+    // added, whatever became of the additions before it.
     void Clear();
 
     [[nodiscard]] bool Checked(int index) const;
@@ -41,9 +44,9 @@ public:
     // The items' font and the colour of their text.
     void SetListFont(const QFont& font, const QColor& textColor);
 
-    // The index of the first item whose text equals the text byte for byte; where none does, of
-    // the first item whose text equals it when the letter case of its UTF-8 is ignored; else -1.
-    // Found through an index of the texts, not by a walk through the list.
+    // The index of the first item whose text equals the text byte for byte, else -1. Texts that
+    // differ in letter case only are file names of different files. Found through an index of the
+    // texts, not by a walk through the list.
     [[nodiscard]] int IndexOfExact(const std::string& text) const;
 
     void doItemsLayout() override;
@@ -58,4 +61,17 @@ private:
     bool m_layoutDropped = false;
     QElapsedTimer m_sinceLayout;
     QTimer m_paintLater;
+};
+
+// Holds the list in an update for its own life, so that an error thrown while items are added
+// cannot leave the list in an update that hides every later addition from its views.
+class TCheckListUpdate {
+public:
+    explicit TCheckListUpdate(TCheckListBox& list) : m_list(list) { m_list.BeginUpdate(); }
+    ~TCheckListUpdate() { m_list.EndUpdate(); }
+    TCheckListUpdate(const TCheckListUpdate&) = delete;
+    TCheckListUpdate& operator=(const TCheckListUpdate&) = delete;
+
+private:
+    TCheckListBox& m_list;
 };

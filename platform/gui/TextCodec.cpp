@@ -61,7 +61,7 @@ std::string BytesToDisplayUtf8(std::string_view bytes)
 
 std::string DisplayUtf8ToBytes(std::string_view utf8)
 {
-    return DisplayToBytes(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+    return DisplayToBytes(Utf8ToText(utf8));
 }
 
 size_t Utf8SequenceLength(std::string_view bytes)
@@ -113,12 +113,24 @@ void AppendEscapedBytes(QString& out, std::string_view bytes)
     }
 }
 
-// A character that would not show as itself on one line of a list.
+// A character that would not show as itself on one line of a list, or would change how the
+// characters around it show, or would show as nothing.
 bool ShownEscaped(char32_t code)
 {
     const QChar::Category category = QChar::category(code);
     return category == QChar::Other_Control || category == QChar::Separator_Line ||
-           category == QChar::Separator_Paragraph;
+           category == QChar::Separator_Paragraph || category == QChar::Other_Format;
+}
+
+// The code point of a well-formed UTF-8 sequence of the given length. Decoded here rather than by
+// Qt, whose conversions take a U+FEFF at the start for a byte order mark and drop it.
+char32_t DecodeUtf8Sequence(std::string_view sequence)
+{
+    static constexpr unsigned char LeadBits[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+    auto code = static_cast<char32_t>(static_cast<unsigned char>(sequence[0]) & LeadBits[sequence.size()]);
+    for (const char byte : sequence.substr(1))
+        code = (code << 6) | (static_cast<unsigned char>(byte) & 0x3F);
+    return code;
 }
 
 } // namespace
@@ -142,11 +154,11 @@ QString FileNameToDisplay(std::string_view name)
             shown += QLatin1String("\\\\");
             continue;
         }
-        const QString character = QString::fromUtf8(sequence.data(), static_cast<qsizetype>(length));
-        if (ShownEscaped(character.toUcs4().front()))
+        const char32_t code = DecodeUtf8Sequence(sequence);
+        if (ShownEscaped(code))
             AppendEscapedBytes(shown, sequence);
         else
-            shown += character;
+            shown += QChar::fromUcs4(code);
     }
     return shown;
 }

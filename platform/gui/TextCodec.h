@@ -34,8 +34,10 @@
 [[nodiscard]] size_t Utf8SequenceLength(std::string_view bytes);
 
 // A file name, which is bytes, as text to show on one line: its UTF-8 characters as they are, a
-// backslash as \\, and as \xHH each byte that is not UTF-8 and each byte of a control character or
-// a line or paragraph separator. The form reads back one way only, so two names never look alike.
+// backslash as \\, and as \xHH each byte that is not UTF-8 and each byte of a control character, a
+// line or paragraph separator or a format character (such as U+202E, U+200B or U+FEFF, which
+// turn the text around or show as nothing). The form reads back one way only, so two names never
+// look alike.
 [[nodiscard]] QString FileNameToDisplay(std::string_view name);
 
 // The most bytes the UTF-8 form of a byte's character takes.

@@ -159,6 +159,8 @@ TEST_F(StyleGrid, EnterWritesTheTypedValueOrLeavesTheBytesWithTheParsersMessage)
         {vkShortInt, 1, {0x07}, "1-2", {0x07}, "Range error [ -128..127 ]", "7"},
         {vkChars, 3, {0x41, 0x00, 0x42}, "A", {0x41, 0x00, 0x00}, "", "A"},
         {vkChars, 4, {0, 0, 0, 0}, "é€", {0xE9, 0xE2, 0x82, 0xAC}, "", "é\u00E2\u0082\u00AC"},
+        // A typed U+FEFF is text like any other, as the dump's value editor takes it.
+        {vkChars, 5, {0, 0, 0, 0, 0}, "\uFEFFXY", {0xEF, 0xBB, 0xBF, 0x58, 0x59}, "", "\u00EF\u00BB\u00BFXY"},
         {vkChars, 20, {0x01}, "5", {0x01}, "OverLoad", "OverLoad"},
         {vkNone, 0, {0x01}, "5", {0x01}, "", ""},
     };

@@ -78,19 +78,34 @@ TEST(CheckListBox, ItsModelKeepsQtsRulesThroughAdditionsTicksAndClearing)
     EXPECT_EQ(ModelTesterFindings::Found(), std::vector<std::string>{});
 }
 
-TEST(CheckListBox, FindsTheFirstItemOfATextWhateverItsCase)
+// Names that differ in letter case alone, or in a byte order mark or another invisible character,
+// are different files.
+TEST(CheckListBox, FindsAnItemOnlyByTheExactBytesOfItsText)
 {
     TCheckListBox list;
-    for (const char* text : {"/Tree/Äpfel.TXT", "/tree/b", "/TREE/B", "/tree/c"})
+    for (const char* text : {"/Tree/Äpfel.TXT", "/tree/b", "/TREE/B", "/tree/c", "/t/\xE2\x84\xAA.bin",
+                             "\xEF\xBB\xBFnotes.txt", "\xFFx.bin"})
         list.Add(text);
-    EXPECT_EQ(list.IndexOfExact("/tree/äpfel.txt"), 0);
-    EXPECT_EQ(list.IndexOfExact("/Tree/B"), 1);
+    EXPECT_EQ(list.IndexOfExact("/Tree/Äpfel.TXT"), 0);
+    EXPECT_EQ(list.IndexOfExact("/tree/äpfel.txt"), -1);
+    EXPECT_EQ(list.IndexOfExact("/tree/b"), 1);
+    EXPECT_EQ(list.IndexOfExact("/TREE/B"), 2);
+    EXPECT_EQ(list.IndexOfExact("/Tree/B"), -1);
     EXPECT_EQ(list.IndexOfExact("/tree/c"), 3);
     EXPECT_EQ(list.IndexOfExact("/tree/"), -1);
+    // The Kelvin sign folds to a k.
+    EXPECT_EQ(list.IndexOfExact("/t/\xE2\x84\xAA.bin"), 4);
+    EXPECT_EQ(list.IndexOfExact("/t/k.bin"), -1);
+    EXPECT_EQ(list.IndexOfExact("/t/K.bin"), -1);
+    EXPECT_EQ(list.IndexOfExact("\xEF\xBB\xBFnotes.txt"), 5);
+    EXPECT_EQ(list.IndexOfExact("notes.txt"), -1);
+    EXPECT_EQ(list.IndexOfExact("\xFFx.bin"), 6);
+    EXPECT_EQ(list.IndexOfExact("\xFF\xEF\xBB\xBFx.bin"), -1);
     list.Clear();
     EXPECT_EQ(list.IndexOfExact("/tree/c"), -1);
     list.Add("/tree/c");
-    EXPECT_EQ(list.IndexOfExact("/TREE/C"), 0);
+    EXPECT_EQ(list.IndexOfExact("/tree/c"), 0);
+    EXPECT_EQ(list.IndexOfExact("/TREE/C"), -1);
 }
 
 TEST(CheckListBox, NamesThatAreNotUtf8AreFoundByTheirBytes)
@@ -103,8 +118,8 @@ TEST(CheckListBox, NamesThatAreNotUtf8AreFoundByTheirBytes)
     EXPECT_EQ(list.IndexOfExact("/t/caf\xE8.bin"), -1);
     EXPECT_EQ(list.IndexOfExact("/t/caf\xE9.bin"), 2);
     EXPECT_EQ(list.IndexOfExact("/t/cafe.bin"), -1);
-    // Letter case is ignored in the UTF-8 around the other bytes.
-    EXPECT_EQ(list.IndexOfExact("/T/mIXED\xFF\xC3\x89"), 3);
+    EXPECT_EQ(list.IndexOfExact("/t/Mixed\xFF\xC3\xA9"), 3);
+    EXPECT_EQ(list.IndexOfExact("/T/mIXED\xFF\xC3\x89"), -1);
     EXPECT_EQ(list.IndexOfExact("/t/mixed\xFE\xC3\xA9"), -1);
     // A 0 byte in a text is one of its own, not the mark of a byte that is not UTF-8.
     list.Add(std::string("n\0\xC3\xA9", 4));
@@ -113,15 +128,15 @@ TEST(CheckListBox, NamesThatAreNotUtf8AreFoundByTheirBytes)
     EXPECT_EQ(list.IndexOfExact("n\xC3\xA9"), -1);
 }
 
-TEST(CheckListBox, AnItemOfTheSameBytesComesBeforeOneOfTheSameLetters)
+TEST(CheckListBox, CaseTwinsAreItemsOfTheirOwnAndATextAddedAgainIsFoundFirst)
 {
     TCheckListBox list;
-    for (const char* text : {"/t/A.bin", "/t/a.bin", "/t/B.bin", "/t/b.bin"})
+    for (const char* text : {"/t/A.bin", "/t/a.bin", "/t/B.bin", "/t/b.bin", "/t/a.bin"})
         list.Add(text);
     EXPECT_EQ(list.IndexOfExact("/t/A.bin"), 0);
     EXPECT_EQ(list.IndexOfExact("/t/a.bin"), 1);
     EXPECT_EQ(list.IndexOfExact("/t/b.bin"), 3);
-    EXPECT_EQ(list.IndexOfExact("/t/a.BIN"), 0);
+    EXPECT_EQ(list.IndexOfExact("/t/a.BIN"), -1);
 }
 
 TEST(CheckListBox, AnItemShowsItsNameOnOneLineAndKeepsItsBytes)
@@ -149,7 +164,7 @@ TEST(CheckListBox, ItemsAddedInAnUpdateAreItemsAtOnceAndShownInOneInsertion)
     list.EndUpdate();
     EXPECT_EQ(list.Count(), 3);
     EXPECT_EQ(list.Item(2), "/t/B");
-    EXPECT_EQ(list.IndexOfExact("/t/b"), 2);
+    EXPECT_EQ(list.IndexOfExact("/t/B"), 2);
     EXPECT_TRUE(list.Checked(2));
     EXPECT_EQ(list.model()->rowCount(), 1);
     EXPECT_TRUE(inserted.isEmpty());
@@ -165,6 +180,31 @@ TEST(CheckListBox, ItemsAddedInAnUpdateAreItemsAtOnceAndShownInOneInsertion)
     list.EndUpdate();
     list.Add("/t/c");
     EXPECT_EQ(inserted.count(), 2);
+}
+
+TEST(CheckListBox, AnErrorInAnUpdateOrAClearingEndsTheUpdate)
+{
+    TCheckListBox list;
+    try {
+        const TCheckListUpdate outer(list);
+        const TCheckListUpdate inner(list);
+        list.Add("/t/a");
+        (void)list.Item(1);
+    } catch (const ERangeError&) {
+    }
+    EXPECT_EQ(list.model()->rowCount(), 1);
+    list.Add("/t/b");
+    EXPECT_EQ(list.model()->rowCount(), 2) << "an addition after the error is shown at once";
+
+    // A listing started while an update holds the list shows its items all the same.
+    list.BeginUpdate();
+    list.BeginUpdate();
+    list.Clear();
+    list.Add("/t/c");
+    EXPECT_EQ(list.model()->rowCount(), 1);
+    list.EndUpdate();
+    list.Add("/t/d");
+    EXPECT_EQ(list.model()->rowCount(), 2);
 }
 
 TEST(CheckListBox, ItemsAreAppendedUntickedAndTickedOneByOneOrAll)

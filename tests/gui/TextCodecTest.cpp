@@ -38,6 +38,8 @@ TEST(TextCodec, ACharacterAboveLatin1BecomesItsUtf8Bytes)
         {QStringLiteral("A\u00E9"), "A\xE9"},
         {QStringLiteral("\u20AC"), "\xE2\x82\xAC"},
         {QString::fromUcs4(U"x\U0001F600y"), "x\xF0\x9F\x98\x80y"},
+        // Typed text, not a byte order mark: the dump's value editor writes it too.
+        {QStringView(u"\uFEFFXY").toString(), "\xEF\xBB\xBFXY"},
         {QString(), ""},
     };
     for (const Case& test : cases) {
@@ -113,6 +115,18 @@ TEST(TextCodec, AFileNameShowsOnOneLineAndNoTwoNamesAlike)
         {"next\xC2\x85line\xE2\x80\xA8", QStringLiteral("next\\xC2\\x85line\\xE2\\x80\\xA8")},
         // A backslash of the name is doubled, so that it never reads as an escaped byte.
         {"back\\xFF", QStringLiteral("back\\\\xFF")},
+        // Format characters turn the text around or show as nothing: a byte order mark at the
+        // start, inside or alone, a right-to-left override, a zero width space, a tag above U+FFFF.
+        {"\xEF\xBB\xBF"
+         "bom.bin",
+         QStringLiteral("\\xEF\\xBB\\xBFbom.bin")},
+        {"x\xEF\xBB\xBF.bin", QStringLiteral("x\\xEF\\xBB\\xBF.bin")},
+        {"\xEF\xBB\xBF", QStringLiteral("\\xEF\\xBB\\xBF")},
+        {"\xFF\xEF\xBB\xBFx", QStringLiteral("\\xFF\\xEF\\xBB\\xBFx")},
+        {"rlo_\xE2\x80\xAEnib.exe", QStringLiteral("rlo_\\xE2\\x80\\xAEnib.exe")},
+        {"zw\xE2\x80\x8Bsp.bin", QStringLiteral("zw\\xE2\\x80\\x8Bsp.bin")},
+        {"tag\xF3\xA0\x80\x81", QStringLiteral("tag\\xF3\\xA0\\x80\\x81")},
+        {"\xF0\x9F\x98\x80\xE2\x84\xAA", QString::fromUcs4(U"\U0001F600\u212A")},
         {"", QString()},
     };
     for (const Case& test : cases)

@@ -86,16 +86,17 @@ TEST_F(FolderListing, ComparisonTicksChangedFilesAndAppendsNewOnes)
     const std::string added = WriteTree("sub/deeper/added.bin", "a");
     form->mComparison->trigger();
 
-    EXPECT_EQ(Items(), (std::vector<std::string>{Tree() + "Case.bin", kept, renamed, touched,
+    // A name that changed in letter case only is a new file.
+    EXPECT_EQ(Items(), (std::vector<std::string>{Tree() + "Case.bin", kept, renamed, touched, Tree() + "CASE.BIN",
                                                  Tree() + "sub/deeper/added.bin", Tree() + "sub/new.bin"}));
     EXPECT_EQ(Ticked(), std::vector<std::string>{touched});
-    EXPECT_EQ(form->FileTimes[4], StampOf(added));
+    EXPECT_EQ(form->FileTimes[5], StampOf(added));
 
     // The stamps stay those of the listing: an untick does not outlast the next comparison.
     form->CheckListBox1->SetChecked(3, false);
     form->mComparison->trigger();
     EXPECT_EQ(Ticked(), std::vector<std::string>{touched});
-    EXPECT_EQ(Items().size(), 6U);
+    EXPECT_EQ(Items().size(), 7U);
 }
 
 // Names are bytes: neither bytes that are not UTF-8 nor letter case make two files one item.
@@ -124,6 +125,73 @@ TEST_F(FolderListing, ComparisonFindsEachFileByTheBytesOfItsName)
     ASSERT_EQ(Items().size(), 6U);
     EXPECT_EQ(Items().back(), added);
     EXPECT_FALSE(form->CheckListBox1->Checked(5));
+}
+
+// A file is a listed item only where the item holds its name byte for byte: case twins, a name
+// renamed in letter case, a Kelvin sign and a k, a name with and without a byte order mark.
+TEST_F(FolderListing, ComparisonAppendsEveryFileThatNoItemNamesByteForByte)
+{
+    const std::string cased = WriteTree("Case.bin", "1");
+    const std::string lower = WriteTree("a.txt", "2");
+    const std::string kelvin = WriteTree("\xE2\x84\xAA.bin", "3");
+    const std::string plain = WriteTree("\xFFx.bin", "4");
+    for (const std::string& path : {cased, lower, kelvin, plain})
+        SetModified(path, 1797000000);
+    form->FolderPath = Tree();
+    form->ListFolder(form->FolderPath);
+    const std::vector<std::string> listed = {cased, lower, kelvin, plain};
+    ASSERT_EQ(Items(), listed);
+
+    const std::string twin = WriteTree("case.bin", "5");
+    std::filesystem::rename(lower, Tree() + "A.txt");
+    const std::string k = WriteTree("k.bin", "6");
+    const std::string marked = WriteTree("\xFF\xEF\xBB\xBFx.bin", "7");
+    for (const std::string& path : {twin, k, marked})
+        SetModified(path, 1797000010);
+    std::vector<std::string> expected = listed;
+    for (const std::string& path : {Tree() + "A.txt", twin, k, marked})
+        expected.push_back(path);
+    for (int comparison = 0; comparison < 2; ++comparison) {
+        form->mComparison->trigger();
+        EXPECT_EQ(Items(), expected);
+        EXPECT_TRUE(Ticked().empty());
+    }
+    EXPECT_EQ(form->FileTimes[6], StampOf(k));
+}
+
+// A name with a byte order mark at its start or inside once ended the program as it was shown.
+TEST_F(FolderListing, NamesWithAByteOrderMarkAreListedComparedAndShown)
+{
+    WriteTree("x\xEF\xBB\xBF.bin", "1");
+    WriteTree("\xEF\xBB\xBF"
+              "bom.bin",
+              "2");
+    WriteTree("sub/\xEF\xBB\xBF", "3");
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    SetFolderThroughDialog(*form, treeFolder.path().toStdString(), Qt::Key_Return);
+    WriteTree("\xEF\xBB\xBF"
+              "new.bin",
+              "4");
+    form->mComparison->trigger();
+    QApplication::processEvents();
+
+    const std::vector<std::string> names = {"sub/\xEF\xBB\xBF", "x\xEF\xBB\xBF.bin",
+                                            "\xEF\xBB\xBF"
+                                            "bom.bin",
+                                            "\xEF\xBB\xBF"
+                                            "new.bin"};
+    const std::vector<QString> shown = {QStringLiteral("sub/\\xEF\\xBB\\xBF"), QStringLiteral("x\\xEF\\xBB\\xBF.bin"),
+                                        QStringLiteral("\\xEF\\xBB\\xBFbom.bin"),
+                                        QStringLiteral("\\xEF\\xBB\\xBFnew.bin")};
+    ASSERT_EQ(Items().size(), names.size());
+    const QAbstractItemModel* model = form->CheckListBox1->model();
+    const QString tree = QString::fromStdString(Tree());
+    for (size_t i = 0; i < names.size(); ++i) {
+        EXPECT_EQ(Items()[i], Tree() + names[i]);
+        EXPECT_EQ(model->index(static_cast<int>(i), 0).data().toString(), tree + shown[i]);
+    }
+    EXPECT_TRUE(Ticked().empty());
 }
 
 // Each row announced on its own costs a screen reader's user minutes for a long list: the list
