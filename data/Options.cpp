@@ -70,9 +70,16 @@ private:
     TTextReader m_reader;
 };
 
+// A name with a line break in it would end its line early and move every later value up a line:
+// such a name is not remembered, so that each value keeps its line.
+std::string_view OnOneLine(std::string_view Name)
+{
+    return Name.find_first_of("\r\n") == std::string_view::npos ? Name : std::string_view();
+}
+
 void WriteFontLines(TTextWriter& Writer, const TDataFont& Font)
 {
-    Writer.WriteLine(std::string(FontNameLabel) + Font.Name);
+    Writer.WriteLine(std::string(FontNameLabel).append(OnOneLine(Font.Name)));
     Writer.WriteLine(std::string(FontSizeLabel) + std::to_string(Font.Size));
     Writer.WriteLine(std::string(FontColorLabel) + IntToHex(Font.Color, HexDigits));
 }
@@ -137,7 +144,7 @@ void WriteOptionFile(const std::string& FileName)
     WriteFontLines(writer, *StyleFont);
     writer.WriteLine(std::string(BackColorLabel) + IntToHex(BackColor, HexDigits));
     writer.WriteLine(std::string(HintLabel) + std::to_string(HintShown));
-    writer.WriteLine(std::string(StyleGroupFileLabel) + StyleGroupFileName);
-    writer.WriteLine(std::string(InitFolderLabel) + DataFileName[0]);
+    writer.WriteLine(std::string(StyleGroupFileLabel).append(OnOneLine(StyleGroupFileName)));
+    writer.WriteLine(std::string(InitFolderLabel).append(OnOneLine(DataFileName[0])));
     writer.Close();
 }

@@ -106,7 +106,7 @@ private:
 
 void TMainForm::SetCaptionFromPane(int pane)
 {
-    setWindowTitle(QString::fromStdString("Byteloom - " + ExtractFileName(DataFileName[pane])));
+    setWindowTitle(QStringLiteral("Byteloom - ") + FileNameToDisplay(ExtractFileName(DataFileName[pane])));
 }
 
 void TMainForm::FillDumpGrid()

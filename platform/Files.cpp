@@ -225,29 +225,18 @@ void TBinaryFile::Close()
 
 std::string ReadWholeFile(const std::string& path)
 {
-    int descriptor = -1;
-    do
-        descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    while (descriptor < 0 && errno == EINTR);
-    if (descriptor < 0)
-        ThrowOsError(errno, path);
+    // The open that refuses a pipe or a device: one waits for a writer, another never ends.
+    int64_t sizeAtOpen = 0;
+    TBinaryFile file = TBinaryFile::OpenReadOnly(path, &sizeAtOpen);
     std::string text;
+    text.reserve(static_cast<size_t>(sizeAtOpen));
     char chunk[65536];
     for (;;) {
-        const ssize_t got = ::read(descriptor, chunk, sizeof chunk);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0) {
-            const int error = errno;
-            ::close(descriptor);
-            ThrowOsError(error, path);
-        }
-        if (got == 0)
-            break;
-        text.append(chunk, static_cast<size_t>(got));
+        const size_t got = file.Read(chunk, sizeof chunk);
+        text.append(chunk, got);
+        if (got < sizeof chunk)
+            return text;
     }
-    ::close(descriptor);
-    return text;
 }
 
 TTextReader::TTextReader(const std::string& path) : m_text(ReadWholeFile(path))

@@ -1,6 +1,7 @@
 #include "FileDrop.h"
 
 #include "Messages.h"
+#include "TextCodec.h"
 
 #include <QDropEvent>
 #include <QMimeData>
@@ -9,13 +10,14 @@
 
 namespace {
 
-QString FirstLocalPath(const QMimeData* data)
+// The bytes the URL encodes, so that a name that is not UTF-8 names its own file.
+std::string FirstLocalPath(const QMimeData* data)
 {
     if (!data || !data->hasUrls())
         return {};
     for (const QUrl& url : data->urls())
-        if (url.isLocalFile())
-            return url.toLocalFile();
+        if (std::string path = LocalFileUrlToName(url); !path.empty())
+            return path;
     return {};
 }
 
@@ -33,7 +35,7 @@ bool TFileDropTarget::eventFilter(QObject* watched, QEvent* event)
     case QEvent::DragEnter:
     case QEvent::DragMove: {
         auto* drag = static_cast<QDropEvent*>(event);
-        if (FirstLocalPath(drag->mimeData()).isEmpty())
+        if (FirstLocalPath(drag->mimeData()).empty())
             return false;
         drag->setDropAction(Qt::CopyAction);
         drag->accept();
@@ -41,13 +43,12 @@ bool TFileDropTarget::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::Drop: {
         auto* drop = static_cast<QDropEvent*>(event);
-        const QString path = FirstLocalPath(drop->mimeData());
-        if (path.isEmpty())
+        const std::string path = FirstLocalPath(drop->mimeData());
+        if (path.empty())
             return false;
         drop->setDropAction(Qt::CopyAction);
         drop->accept();
-        const std::string localPath = path.toStdString();
-        RunHandler([&] { m_handler(localPath); });
+        RunHandler([&] { m_handler(path); });
         return true;
     }
     default:

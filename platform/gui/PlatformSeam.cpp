@@ -3,6 +3,8 @@
 #include "ActiveWindowReturn.h"
 #include "FontChoiceDialog.h"
 #include "Messages.h"
+#include "ProgramStart.h"
+#include "TextCodec.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -11,7 +13,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QProcess>
 #include <QUrl>
 
 #include <utility>
@@ -77,13 +78,13 @@ bool ExecuteFileDialog(const TFileDialogSpec& spec, std::string& fileName, QFile
             sidebar->hide();
     }
     if (!fileName.empty()) {
-        const QFileInfo proposed(QString::fromStdString(fileName));
+        const QFileInfo proposed(Utf8ToText(fileName));
         dialog.setDirectory(proposed.absolutePath());
         dialog.selectFile(proposed.fileName());
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
-    fileName = dialog.selectedFiles().constFirst().toStdString();
+    fileName = DialogAnswerToFileName(dialog.selectedFiles().constFirst(), fileName);
     return true;
 }
 
@@ -150,12 +151,12 @@ bool TPlatformSeam::ExecuteFontDialog(QFont& font, QColor& textColor)
 
 bool TPlatformSeam::OpenDocument(const std::string& path)
 {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+    return QDesktopServices::openUrl(FileNameToLocalFileUrl(path));
 }
 
 bool TPlatformSeam::StartProgram(const std::string& path)
 {
-    return QProcess::startDetached(QString::fromStdString(path), {});
+    return StartDetached(path);
 }
 
 TPlatformSeam& Platform()

@@ -1,7 +1,10 @@
 #include "TextCodec.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QList>
 #include <QStringDecoder>
+#include <QUrl>
 
 QString Utf8ToText(std::string_view utf8)
 {
@@ -161,4 +164,36 @@ QString FileNameToDisplay(std::string_view name)
             shown += QChar::fromUcs4(code);
     }
     return shown;
+}
+
+std::string LocalFileUrlToName(const QUrl& url)
+{
+    if (!url.isLocalFile())
+        return {};
+    QByteArray encoded = url.path(QUrl::FullyEncoded).toLatin1();
+    if (!url.host().isEmpty())
+        encoded.prepend(QByteArray("//") + url.host(QUrl::FullyEncoded).toLatin1() +
+                        (encoded.startsWith('/') || encoded.isEmpty() ? "" : "/"));
+    const QByteArray name = QByteArray::fromPercentEncoding(encoded);
+    if (name.contains('\0'))
+        return {};
+    return {name.constData(), static_cast<size_t>(name.size())};
+}
+
+QUrl FileNameToLocalFileUrl(std::string_view name)
+{
+    const QByteArray bytes(name.data(), static_cast<qsizetype>(name.size()));
+    // As QUrl::fromLocalFile: a relative name stays relative.
+    const QByteArray scheme = bytes.startsWith('/') ? "file://" : "file:";
+    return QUrl::fromEncoded(scheme + bytes.toPercentEncoding("/"), QUrl::StrictMode);
+}
+
+std::string DialogAnswerToFileName(const QString& answer, const std::string& proposal)
+{
+    if (!proposal.empty()) {
+        const QString shown = QFileInfo(Utf8ToText(proposal)).absoluteFilePath();
+        if (QDir::cleanPath(answer) == QDir::cleanPath(shown))
+            return proposal;
+    }
+    return TextToUtf8(answer);
 }

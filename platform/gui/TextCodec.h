@@ -61,3 +61,19 @@ inline void AppendByteAsUtf8(std::string& out, unsigned char byte)
     char utf8[MaxByteUtf8Size];
     out.append(utf8, PutByteAsUtf8(utf8, byte));
 }
+
+class QUrl;
+
+// The file name a local file URL stands for, byte for byte: its path percent-decoded, where
+// QUrl::toLocalFile puts U+FFFD in place of each byte that is not UTF-8. A host names a share,
+// //host/path, as for toLocalFile. Empty where the URL names no local file or its name holds a
+// zero byte, which no file name can.
+[[nodiscard]] std::string LocalFileUrlToName(const QUrl& url);
+// The local file URL of the name, its bytes percent-encoded as they are, so that whoever decodes
+// the URL finds the same name.
+[[nodiscard]] QUrl FileNameToLocalFileUrl(std::string_view name);
+
+// The file a file dialog's answer names. A dialog shows a proposed name that is not UTF-8 with
+// U+FFFD in place of its stray bytes and, taken unchanged, gives back that text: an answer that
+// is the proposal as shown is the proposed file, byte for byte. Any other answer is its UTF-8.
+[[nodiscard]] std::string DialogAnswerToFileName(const QString& answer, const std::string& proposal);

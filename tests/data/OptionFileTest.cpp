@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -136,6 +137,59 @@ TEST_F(OptionFileTest, WrittenOptionsReadBackExactly)
     EXPECT_EQ(HintShown, 0);
     EXPECT_EQ(StyleGroupFileName, "/home/user/my styles/group.fms");
     EXPECT_EQ(DataFileName[0], "/home/user/data files/a b.bin");
+}
+
+struct BrokenLineCase {
+    const char* name;
+    std::string& (*slot)();
+    std::string text;
+    std::string readBack;
+};
+
+// A name that would break its line is written empty, and every other line keeps its place.
+TEST_F(OptionFileTest, NameWithALineBreakIsNotRememberedAndTheOtherLinesKeepTheirPlace)
+{
+    const auto styleGroup = []() -> std::string& { return StyleGroupFileName; };
+    const auto dataFile = []() -> std::string& { return DataFileName[0]; };
+    const std::vector<BrokenLineCase> cases = {
+        {"lineFeedInStyleGroup", styleGroup, "/tmp/t/a\nb.fms", ""},
+        {"carriageReturnInStyleGroup", styleGroup, "/tmp/t/a\rb.fms", ""},
+        {"lineEndAtTheEndOfTheDataFile", dataFile, "/tmp/t/a.bin\r\n", ""},
+        {"lineFeedFirstInTheDataFile", dataFile, "\n/tmp/t/a.bin", ""},
+        {"lineFeedInTheDumpFace", []() -> std::string& { return DumpFont->Name; }, "Mono\nSerif", FaceName},
+        {"carriageReturnInTheStyleFace", []() -> std::string& { return StyleFont->Name; }, "Mono\r", FaceName},
+    };
+    for (const BrokenLineCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReadOptionFile();
+        DumpColor = 0x123456;
+        HintShown = 0;
+        StyleGroupFileName = "/tmp/t/caf\xE9.fms";
+        DataFileName[0] = "/tmp/t/\xEF\xBB\xBF" "data.bin";
+        const std::string kept = c.slot();
+        c.slot() = c.text;
+        WriteOptionFile();
+
+        const std::string written = ReadWholeFile(OptionFileName());
+        size_t lineEnds = 0;
+        for (size_t at = written.find("\r\n"); at != std::string::npos; at = written.find("\r\n", at + 2))
+            ++lineEnds;
+        EXPECT_EQ(lineEnds, 14U);
+        EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 14);
+        EXPECT_EQ(std::count(written.begin(), written.end(), '\r'), 14);
+
+        StyleGroupFileName = "group before.fms";
+        DataFileName[0] = "data before.bin";
+        ReadOptionFile();
+        EXPECT_EQ(c.slot(), c.readBack);
+        c.slot() = kept;
+        EXPECT_EQ(DumpColor, 0x123456);
+        EXPECT_EQ(HintShown, 0);
+        EXPECT_EQ(DumpFont->Name, FaceName);
+        EXPECT_EQ(StyleFont->Name, FaceName);
+        EXPECT_EQ(StyleGroupFileName, "/tmp/t/caf\xE9.fms");
+        EXPECT_EQ(DataFileName[0], "/tmp/t/\xEF\xBB\xBF" "data.bin");
+    }
 }
 
 std::vector<std::string> WithLine(size_t index, const std::string& line)

@@ -4,11 +4,15 @@
 #include "BrokenReads.h"
 #include "TextCodec.h"
 
+#include <QDropEvent>
 #include <QKeyEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QTimer>
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <fstream>
 
 namespace {
 
@@ -220,6 +224,51 @@ TEST_F(DumpPane, OpenLoadsIntoTheActivePaneAndCancelChangesNothing)
     EXPECT_EQ(form->aDumpGrid->RowCount(), 100);
     EXPECT_EQ(form->windowTitle().toStdString(), "Byteloom - b.bin");
     EXPECT_EQ(form->bStyleBar->PanelText(1), "Style 0");
+}
+
+// A name that is not UTF-8 is dropped as the bytes its URL encodes, and the title shows it the
+// way file names show.
+TEST_F(DumpPane, ADroppedFileWhoseNameIsNotUtf8LoadsAndNamesTheWindow)
+{
+    ShowWindow();
+    struct Case {
+        std::string name;
+        std::string encoded;
+    };
+    const Case cases[] = {
+        {"caf\xE9.bin", "caf%E9.bin"},
+        {"a\\b\xFF.bin", "a%5Cb%FF.bin"},
+    };
+    size_t size = 10;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.encoded);
+        const std::string path = folder.path().toStdString() + "/" + c.name;
+        std::ofstream(path, std::ios::binary) << std::string(size, 'x');
+        QMimeData data;
+        data.setData(QStringLiteral("text/uri-list"),
+                     "file://" + QUrl::toPercentEncoding(folder.path(), "/") + "/" + QByteArray(c.encoded.c_str()));
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(form.get(), &enter);
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(form.get(), &drop);
+        EXPECT_EQ(DataFileName[0], path);
+        EXPECT_EQ(DataSize[0], static_cast<int32_t>(size));
+        EXPECT_EQ(form->windowTitle(), QStringLiteral("Byteloom - ") + FileNameToDisplay(c.name));
+        ++size;
+    }
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Byteloom - a\\\\b\\xFF.bin"));
+    EXPECT_TRUE(recorder.Errors.empty());
+}
+
+TEST_F(DumpPane, ATitleShowsAByteOrderMarkInTheNameTheWayFileNamesShow)
+{
+    const std::string name = "\xEF\xBB\xBF"
+                             "bom.bin";
+    const std::string path = folder.path().toStdString() + "/" + name;
+    std::ofstream(path, std::ios::binary) << "data";
+    form->WMDropFiles(path);
+    EXPECT_EQ(DataSize[0], 4);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Byteloom - ") + FileNameToDisplay(name));
 }
 
 TEST_F(DumpPane, ADropOfSomethingThatIsNoFileRefillsThePaneUnchanged)

@@ -2,6 +2,7 @@
 
 #include "ColorAndFont.h"
 #include "GridOptions.h"
+#include "UnwrittenPipe.h"
 
 #include <fstream>
 
@@ -235,6 +236,19 @@ TEST_F(Options, AnOptionFileWithBothPanelsOffKeepsTheDesignedLayout)
     EXPECT_TRUE(form->aSplitter1->isVisibleTo(form.get()));
     form->mShowStyle->trigger();
     EXPECT_EQ(form->width(), 422) << "the first click lays the panels out";
+}
+
+TEST_F(Options, AnOptionFileThatIsAPipeGivesTheErrorBoxAndTheWindowStarts)
+{
+    form.reset();
+    RemoveOptionFile();
+    const UnwrittenPipe pipe(OptionFileName());
+    form = std::make_unique<TMainForm>();
+    ASSERT_EQ(recorder.Errors.size(), 1u);
+    EXPECT_TRUE(recorder.Errors[0].ends_with(OptionFileName())) << recorder.Errors[0];
+    ASSERT_TRUE(DumpFont);
+    EXPECT_EQ(DumpFont->Color, 0xFFFFFF) << "the built-in defaults stand";
+    EXPECT_EQ(form->aDumpGrid->RowCount(), 100);
 }
 
 } // namespace

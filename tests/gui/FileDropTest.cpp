@@ -37,4 +37,30 @@ TEST(FileDrop, TheFirstLocalFileOfADropReachesTheHandler)
     EXPECT_FALSE(refused.isAccepted());
 }
 
+// A file manager sends each name as the bytes it is, percent-encoded, UTF-8 or not.
+TEST(FileDrop, ADroppedNameReachesTheHandlerAsTheBytesItsUrlEncodes)
+{
+    QWidget window;
+    std::vector<std::string> dropped;
+    new TFileDropTarget(&window, [&](const std::string& path) { dropped.push_back(path); });
+    const auto drop = [&](const QByteArray& uriList) {
+        QMimeData data;
+        data.setData(QStringLiteral("text/uri-list"), uriList);
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        enter.ignore();
+        QApplication::sendEvent(&window, &enter);
+        QDropEvent event(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&window, &event);
+        return enter.isAccepted();
+    };
+    EXPECT_TRUE(drop("file:///tmp/caf%E9.bin\r\n"));
+    EXPECT_TRUE(drop("file:///tmp/%EF%BB%BFbom%0Aline%25.bin\r\n"));
+    EXPECT_TRUE(drop("file:///tmp/%C3%A9%FF%FE\r\nfile:///tmp/second.bin\r\n"));
+    EXPECT_FALSE(drop("file:///tmp/nul%00.bin\r\n")) << "no file name holds a zero byte";
+    EXPECT_EQ(dropped, (std::vector<std::string>{"/tmp/caf\xE9.bin",
+                                                 "/tmp/\xEF\xBB\xBF"
+                                                 "bom\nline%.bin",
+                                                 "/tmp/\xC3\xA9\xFF\xFE"}));
+}
+
 } // namespace

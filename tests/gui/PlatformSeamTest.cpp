@@ -16,6 +16,15 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+
 namespace {
 
 // Records the message boxes that reach it.
@@ -133,6 +142,108 @@ TEST(PlatformSeam, TheFileDialogShowsItsPlacesBarAsAskedAndListsAnExtensionsFile
         EXPECT_EQ(fileName, folder.filePath(QStringLiteral("report.txt")).toStdString());
         EXPECT_EQ(filters, QStringList{QStringLiteral(".txt (*.txt)")});
         EXPECT_EQ(sidebarShown, placesBar);
+    }
+}
+
+struct ProposalCase {
+    const char* name;
+    bool save;
+    std::string proposed; // below the folder
+    QString typed;        // empty: Enter on the proposal as it shows
+    std::string chosen;   // below the folder
+};
+
+// The dialog can show a name that is not UTF-8 only with U+FFFD in it; what it gives back for
+// that text is the proposed file itself.
+TEST(PlatformSeam, AFileDialogGivesBackTheProposedFileByteForByte)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string path = folder.path().toStdString() + "/";
+    const ProposalCase cases[] = {
+        {"save a Latin-1 name", true, "caf\xE9.fms", {}, "caf\xE9.fms"},
+        {"open a Latin-1 name", false, "caf\xE9.fms", {}, "caf\xE9.fms"},
+        {"a stray byte before a byte order mark", true, "\xFF\xEF\xBB\xBF.txt", {}, "\xFF\xEF\xBB\xBF.txt"},
+        {"a name the dialog shows as it is", true, "gr\xC3\xBC\xC3\x9F.fms", {}, "gr\xC3\xBC\xC3\x9F.fms"},
+        {"another name typed", true, "caf\xE9.fms", QStringLiteral("caf\u00E9.fms"), "caf\xC3\xA9.fms"},
+        {"the replacement typed", true, "caf\xE9.fms", QStringLiteral("other\uFFFD.fms"), "other\xEF\xBF\xBD.fms"},
+    };
+    for (const ProposalCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(path + c.proposed, std::ios::binary) << "kept";
+        const TModalAnswer answer(nullptr, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            // QTest types ASCII only.
+            if (!c.typed.isEmpty())
+                name->setText(c.typed);
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        std::string fileName = path + c.proposed;
+        const TFileDialogSpec spec{QStringLiteral("Name"), {}, {}, true};
+        ASSERT_TRUE(c.save ? Platform().ExecuteSaveDialog(spec, fileName)
+                           : Platform().ExecuteOpenDialog(spec, fileName));
+        EXPECT_TRUE(answer.Answered());
+        EXPECT_EQ(fileName, path + c.chosen);
+    }
+}
+
+// Names a program file that, run, leaves a file beside it.
+std::string WriteMarkingProgram(const std::string& folder)
+{
+    const std::string program = folder + "/Trawlbox";
+    std::ofstream(program, std::ios::binary) << "#!/bin/sh\n: > \"$0.ran\"\n";
+    std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+    return program;
+}
+
+// What a program started from this one leaves: false when nothing came within seconds.
+bool Arrives(const std::string& path)
+{
+    for (int wait = 0; wait < 1000; ++wait) {
+        if (std::filesystem::exists(path))
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+TEST(PlatformSeam, AProgramStartsFromAFolderWhosePathIsNotUtf8)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const std::string folder = root.path().toStdString() + "/inst\xE9";
+    std::filesystem::create_directory(folder);
+    const std::string program = WriteMarkingProgram(folder);
+    ASSERT_TRUE(Platform().StartProgram(program));
+    EXPECT_TRUE(Arrives(program + ".ran"));
+    // Detached: once it has ended, nothing of it is left to wait for.
+    siginfo_t info{};
+    int left = 0;
+    for (int wait = 0; wait < 1000; ++wait) {
+        left = ::waitid(P_ALL, 0, &info, WEXITED | WNOHANG | WNOWAIT);
+        if (left < 0)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(left, -1);
+    EXPECT_EQ(errno, ECHILD);
+}
+
+TEST(PlatformSeam, AProgramThatCannotStartSaysSo)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const std::string folder = root.path().toStdString();
+    const std::string notRunnable = folder + "/plain";
+    std::ofstream(notRunnable) << "#!/bin/sh\n";
+    const std::string noProgram = folder + "/noProgram";
+    std::ofstream(noProgram) << "just text";
+    std::filesystem::permissions(noProgram, std::filesystem::perms::owner_all);
+    for (const std::string& path : {folder + "/missing", notRunnable, noProgram, folder}) {
+        SCOPED_TRACE(path);
+        EXPECT_FALSE(Platform().StartProgram(path));
     }
 }
 

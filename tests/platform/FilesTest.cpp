@@ -248,6 +248,35 @@ TEST_F(FilesTest, TextReaderTakesBothLineEndsAndGivesEmptyLinesPastTheEnd)
     EXPECT_THROW(TTextReader(PathOf("missing")), EInOutError);
 }
 
+// A pipe that nobody writes would hold a waiting open for ever, and /dev/zero fill the memory.
+TEST_F(FilesTest, WholeFileReadRefusesAPipeOrADeviceAtOnce)
+{
+    const std::string pipe = PathOf("pipe");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    const std::string zero = PathOf("zero link");
+    std::filesystem::create_symlink("/dev/zero", zero);
+    const std::string null = PathOf("null link");
+    std::filesystem::create_symlink("/dev/null", null);
+    for (const std::string& path : {pipe, zero, null}) {
+        SCOPED_TRACE(path);
+        // In a child that an alarm ends, so that a read that waits or never ends fails the case,
+        // not the run.
+        EXPECT_EXIT(
+            {
+                ::alarm(1);
+                try {
+                    (void)ReadWholeFile(path);
+                } catch (const EInOutError& error) {
+                    std::_Exit(std::string(error.what()).ends_with(": " + path) ? 0 : 2);
+                }
+                std::_Exit(1);
+            },
+            ::testing::ExitedWithCode(0), "");
+    }
+    const std::string longer(200000, 'x');
+    EXPECT_EQ(ReadWholeFile(Write("text", longer + "\r\nb")), longer + "\r\nb");
+}
+
 TEST_F(FilesTest, TextWriterEndsEveryLineWithCrLf)
 {
     const std::string path = Write("text", "old content that is longer");

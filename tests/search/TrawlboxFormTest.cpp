@@ -1,4 +1,5 @@
 #include "TrawlboxFixture.h"
+#include "UnwrittenPipe.h"
 
 #include <QMenu>
 
@@ -74,6 +75,17 @@ TEST_F(TrawlboxWindow, ShowingTakesColoursAndFontFromTheEditorsOptionFile)
             EXPECT_EQ(form->CheckListBox1->font().pointSize(), c.points) << c.name;
         EXPECT_EQ(form->CheckListBox1->Count(), 0) << c.name;
     }
+}
+
+TEST_F(TrawlboxWindow, AnOptionFileThatIsAPipeGivesTheErrorBoxAndTheWindowShows)
+{
+    const std::string optionFile = Program() + "Byteloom.ini";
+    const UnwrittenPipe pipe(optionFile);
+    form->show();
+    ASSERT_EQ(recorder.Errors.size(), 1u);
+    EXPECT_TRUE(recorder.Errors[0].ends_with(optionFile)) << recorder.Errors[0];
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->CheckListBox1->font().pixelSize(), 12) << "the window's own font stays";
 }
 
 TEST_F(TrawlboxWindow, TickCommandsTickAndUntickEveryItem)
