@@ -2,58 +2,84 @@
 
 #include <cerrno>
 #include <csignal>
-#include <spawn.h>
+#include <fcntl.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace {
 
-// posix_spawn's attributes, released however the start ends.
-class TSpawnAttributes {
+// Both ends of a pipe whose ends close on exec, closed however the start ends.
+class TExecReport {
 public:
-    TSpawnAttributes() { m_ready = ::posix_spawnattr_init(&m_attributes) == 0; }
-    ~TSpawnAttributes()
+    TExecReport() { m_ready = ::pipe2(m_ends, O_CLOEXEC) == 0; }
+    ~TExecReport()
     {
-        if (m_ready)
-            ::posix_spawnattr_destroy(&m_attributes);
+        CloseReadEnd();
+        CloseWriteEnd();
     }
-    TSpawnAttributes(const TSpawnAttributes&) = delete;
-    TSpawnAttributes& operator=(const TSpawnAttributes&) = delete;
+    TExecReport(const TExecReport&) = delete;
+    TExecReport& operator=(const TExecReport&) = delete;
 
-    // A session of its own, and no signal blocked that this program blocks.
-    [[nodiscard]] bool ForAProgramOfItsOwn()
-    {
-        sigset_t none;
-        sigemptyset(&none);
-        return m_ready && ::posix_spawnattr_setsigmask(&m_attributes, &none) == 0 &&
-               ::posix_spawnattr_setflags(&m_attributes, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK) == 0;
-    }
-    [[nodiscard]] const posix_spawnattr_t* Get() const { return &m_attributes; }
+    [[nodiscard]] bool Ready() const { return m_ready; }
+    [[nodiscard]] int ReadEnd() const { return m_ends[0]; }
+    [[nodiscard]] int WriteEnd() const { return m_ends[1]; }
+    void CloseReadEnd() { Close(m_ends[0]); }
+    void CloseWriteEnd() { Close(m_ends[1]); }
 
 private:
-    posix_spawnattr_t m_attributes{};
+    static void Close(int& end)
+    {
+        if (end >= 0)
+            ::close(end);
+        end = -1;
+    }
+
+    int m_ends[2] = {-1, -1};
     bool m_ready = false;
 };
 
+// Runs in the grandchild, after fork: only calls that are safe there. A failed exec writes its
+// errno into the pipe; a successful one closes the pipe unwritten.
+[[noreturn]] void ExecProgram(const char* path, int reportEnd)
+{
+    sigset_t none;
+    sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+    char* const arguments[] = {const_cast<char*>(path), nullptr};
+    ::execv(path, arguments);
+    const int error = errno;
+    [[maybe_unused]] const ssize_t written = ::write(reportEnd, &error, sizeof error);
+    ::_exit(127);
+}
+
 } // namespace
 
+// The program runs as a grandchild in a session of its own whose parent ends at once, so this
+// program never has it to wait for and needs no thread to keep it from lingering as a zombie.
 bool StartDetached(const std::string& path)
 {
-    TSpawnAttributes attributes;
-    if (!attributes.ForAProgramOfItsOwn())
+    TExecReport report;
+    if (!report.Ready())
         return false;
-    char* const arguments[] = {const_cast<char*>(path.c_str()), nullptr};
-    pid_t child = 0;
-    // posix_spawn reports a failed exec as its result, so a start that fails is known here.
-    if (::posix_spawn(&child, path.c_str(), nullptr, attributes.Get(), arguments, environ) != 0)
+    const pid_t child = ::fork();
+    if (child < 0)
         return false;
-    // The program ends when it will; whoever waits for it keeps it from lingering as a zombie.
-    std::thread([child] {
-        while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
-        }
-    }).detach();
-    return true;
+    if (child == 0) {
+        ::setsid();
+        const pid_t grandchild = ::fork();
+        if (grandchild == 0)
+            ExecProgram(path.c_str(), report.WriteEnd());
+        ::_exit(grandchild < 0 ? 1 : 0);
+    }
+    report.CloseWriteEnd();
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return false;
+    int execError = 0;
+    ssize_t got = 0;
+    while ((got = ::read(report.ReadEnd(), &execError, sizeof execError)) < 0 && errno == EINTR) {
+    }
+    return got == 0;
 }
