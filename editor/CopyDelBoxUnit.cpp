@@ -6,6 +6,7 @@
 #include "Messages.h"
 #include "SmallDialog.h"
 #include "SpeedButton.h"
+#include "TextCodec.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -73,7 +74,7 @@ void FillList(QListWidget* list, const std::array<TStyle, StyleCount>& group)
 {
     list->clear();
     for (int s = 0; s < StyleCount && group[s].StyleName.Length != 0; ++s)
-        list->addItem(QString::fromStdString(group[s].StyleName.Text()));
+        list->addItem(Utf8ToText(group[s].StyleName.Text()));
 }
 
 // The slots after the deleted one move down; the last becomes a cleared style.

@@ -5,8 +5,10 @@
 #include "MainUnit.h"
 #include "SmallDialog.h"
 #include "StyleGridDialog.h"
+#include "TextCodec.h"
 
 #include <iterator>
+#include <utility>
 
 TInputBox* InputBox = nullptr;
 
@@ -68,16 +70,19 @@ void TInputBox::FormShow(TForm*)
     }
     setWindowTitle(QString::fromUtf8(preset.caption));
     Edit1->SetMaxLength(preset.maxLength);
-    Edit1->SetText(QString::fromStdString(text));
+    Edit1->SetText(Utf8ToText(text));
     setToolTip(HintShown != 0 ? QString::fromUtf8(preset.hint) : QString());
-    InputText = Edit1->text().toStdString();
+    m_presetShown = Edit1->text();
+    m_preset = std::move(text);
+    InputText = m_preset;
     Edit1->setFocus(Qt::OtherFocusReason);
 }
 
 void TInputBox::Edit1KeyPress(TEdit*, QChar& key)
 {
     EnterOrEscape(this, key, [this] {
-        InputText = Edit1->text().toStdString();
+        const QString typed = Edit1->text();
+        InputText = typed == m_presetShown ? m_preset : TextToUtf8(typed);
         SetModalResult(mrOk);
     });
 }

@@ -40,7 +40,7 @@ void TMainForm::ApplicationShowHint(QString& HintStr, bool&, THintInfo& HintInfo
     if (dump && IsDumpByteCell(col, row)) {
         HintStr = DumpCellHint(pane, AddressOfDumpCell(col, row), PopupMenu1->Tag());
     } else if (!dump && row > 0) {
-        HintStr = QString::fromStdString(ExpandHint(CurrentStyleRecord().RowHint[FieldOfStyleRow(row)].Text()));
+        HintStr = Utf8ToText(ExpandHint(CurrentStyleRecord().RowHint[FieldOfStyleRow(row)].Text()));
     }
     HintInfo.CursorRect = rect;
 }

@@ -5,6 +5,7 @@
 #include "DataUnit.h"
 #include "Messages.h"
 #include "Runtime.h"
+#include "TextCodec.h"
 
 #include <string>
 #include <string_view>
@@ -49,7 +50,7 @@ void TMainForm::RebuildStyleMenu()
     for (; listed < StyleCount && StyleGroup[listed].StyleName.Length != 0; ++listed) {
         const std::string name = "StyleItem" + std::to_string(listed);
         TMenuItem* item =
-            AddMenuItem(mStyle, name.c_str(), QString::fromStdString(StyleGroup[listed].StyleName.Text()));
+            AddMenuItem(mStyle, name.c_str(), PlainMenuCaption(Utf8ToText(StyleGroup[listed].StyleName.Text())));
         item->SetTag(listed);
         item->SetGroupIndex(StyleItemGroup);
         item->SetRadioItem(true);
@@ -124,8 +125,10 @@ void TMainForm::mStyleAddClick(TMenuItem*)
         ShowMessage("It cannot add any more.");
         return;
     }
-    // The last item names the last style the menu lists.
-    const std::string lastName = mStyle->actions().constLast()->text().toStdString();
+    // The last item stands for the last style the menu lists; its caption is that style's name
+    // as text, which need not give back the name's bytes.
+    const auto* lastItem = qobject_cast<const TMenuItem*>(mStyle->actions().constLast());
+    const std::string lastName = StyleGroup[lastItem->Tag()].StyleName.Text();
     CurrentStyle = n;
     StyleGroup[n].StyleName.Assign("Style " + std::to_string(NewStyleNumber(lastName, n)));
     RebuildStyleMenu();

@@ -6,11 +6,6 @@
 
 TMenuItem::TMenuItem(const QString& caption, QObject* parent) : QAction(caption, parent)
 {
-    // A separator keeps no text: the menu styles would draw it beside the line.
-    if (caption == QStringLiteral("-")) {
-        setSeparator(true);
-        setText(QString());
-    }
     connect(this, &QAction::triggered, this, &TMenuItem::Click);
 }
 
@@ -61,6 +56,19 @@ TMenuItem* AddMenuItem(QMenu* menu, const char* objectName, const QString& capti
     item->setObjectName(QString::fromLatin1(objectName));
     menu->addAction(item);
     return item;
+}
+
+TMenuItem* AddMenuSeparator(QMenu* menu, const char* objectName)
+{
+    // A separator keeps no text: the menu styles would draw it beside the line.
+    TMenuItem* item = AddMenuItem(menu, objectName, QString());
+    item->setSeparator(true);
+    return item;
+}
+
+QString PlainMenuCaption(const QString& text)
+{
+    return QString(text).replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
 QMenu* AddSubMenu(QMenu* menu, const char* objectName, const QString& caption)

@@ -2,7 +2,8 @@
 // A menu item with the properties the windows set on it: a tag, a group index and a radio flag,
 // a check mark that only the program sets (a click alone does not change it), the enabled state
 // and the shortcut of QAction. Radio items of one group index in one menu form a radio group:
-// checking one clears the others. A caption of "-" makes a separator line.
+// checking one clears the others. A separator is an item of its own kind, so that no caption,
+// not even "-", turns an item into one.
 //
 // OnClick runs through RunHandler. A disabled item runs neither from the menu nor from its
 // shortcut.
@@ -47,7 +48,13 @@ private:
     bool m_checked = false;
 };
 
-// Appends a new item to the menu; the menu owns it.
+// Appends a new item to the menu; the menu owns it. An ampersand in the caption marks the key
+// that chooses the item.
 TMenuItem* AddMenuItem(QMenu* menu, const char* objectName, const QString& caption);
+// Appends a separator line; it runs nothing.
+TMenuItem* AddMenuSeparator(QMenu* menu, const char* objectName);
+// The caption that shows the text as it is, for an item named by the user's words: its
+// ampersands mark no key.
+[[nodiscard]] QString PlainMenuCaption(const QString& text);
 // Appends a submenu; the parent menu owns it.
 QMenu* AddSubMenu(QMenu* menu, const char* objectName, const QString& caption);

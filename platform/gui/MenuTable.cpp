@@ -2,9 +2,12 @@
 
 #include <QKeySequence>
 
+#include <string_view>
+
 TMenuItem* AddMenuRow(QMenu* menu, const char* name, const char* caption, int shortcut, int tag, bool checked)
 {
-    TMenuItem* item = AddMenuItem(menu, name, QString::fromUtf8(caption));
+    TMenuItem* item = std::string_view(caption) == "-" ? AddMenuSeparator(menu, name)
+                                                       : AddMenuItem(menu, name, QString::fromUtf8(caption));
     if (shortcut != 0)
         item->setShortcut(QKeySequence(QKeyCombination::fromCombined(shortcut)));
     item->SetTag(tag);

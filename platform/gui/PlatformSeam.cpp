@@ -34,7 +34,7 @@ TPlatformSeam*& CurrentSeam()
 // Message texts break lines with LF CR; a label wants LF alone.
 QString BoxText(const std::string& text)
 {
-    QString result = QString::fromStdString(text);
+    QString result = Utf8ToText(text);
     result.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
     return result;
 }
@@ -97,6 +97,8 @@ void ShowBox(QMessageBox::Icon icon, const std::string& text)
     if (owner == nullptr)
         owner = QApplication::activeWindow();
     QMessageBox box(icon, ApplicationTitle(), BoxText(text), QMessageBox::Ok, owner);
+    // A file name in the text may look like markup, which the box would otherwise guess it is.
+    box.setTextFormat(Qt::PlainText);
     // A close box only: the desktop's other buttons would crowd a short caption out of the title
     // bar of a small box.
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;

@@ -1,6 +1,7 @@
 #include "StatusBar.h"
 
 #include "Runtime.h"
+#include "TextCodec.h"
 
 #include <QPainter>
 
@@ -75,8 +76,7 @@ void TStatusBar::paintEvent(QPaintEvent*)
         painter.setPen(palette().color(QPalette::WindowText));
         const QRect text = PanelTextRect(i);
         painter.setClipRect(text);
-        painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                         QString::fromStdString(m_panels[i].text));
+        painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, Utf8ToText(m_panels[i].text));
         painter.setClipping(false);
     }
 }

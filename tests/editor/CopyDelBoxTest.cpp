@@ -156,6 +156,19 @@ TEST_F(CopyAndDelete, ACopyTakesTheWholeStyleToTheFirstFreeSlotOfTheOtherSet)
     EXPECT_NE(form->StyleItem(3), nullptr);
 }
 
+TEST_F(CopyAndDelete, TheListsShowEachNameAsItIs)
+{
+    const Names names = {"\xEF\xBB\xBF"
+                         "bom",
+                         "-", "A&B"};
+    SetNames(StyleGroup, names);
+    SetNames(StyleStack, names);
+    RunDialog([&](TCopyDelBox* box) {
+        EXPECT_EQ(Items(box->ListBox1), names);
+        EXPECT_EQ(Items(box->ListBox2), names);
+    });
+}
+
 TEST_F(CopyAndDelete, TheDeleteActsOnTheListEnteredLast)
 {
     SetNames(StyleGroup, {"A", "B", "C"});

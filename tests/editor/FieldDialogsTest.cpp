@@ -1,6 +1,7 @@
 #include "MainFormFixture.h"
 
 #include "Edit.h"
+#include "TextCodec.h"
 #include "ModalAnswer.h"
 #include "SpeedButton.h"
 #include "TypeText.h"
@@ -236,6 +237,85 @@ TEST_F(FieldDialogs, EnterStoresTheTypedTextCutToTheByteLimitOnWholeCharacters)
     }
     EXPECT_EQ(form->aStyleGrid->Cell(3, 2), "") << "the grids show the emptied comment";
     EXPECT_EQ(form->StyleItem(0)->text().toStdString(), "Ünïcödé Style ñam €€x");
+}
+
+TEST_F(FieldDialogs, EnterWithoutAnEditKeepsTheStoredBytesAndAnEditIsStoredAsTyped)
+{
+    // Bytes a group made on another system holds: Shift-JIS, Latin-1, a leading byte order mark,
+    // and Shift-JIS of 20 bytes, whose shown form would take 38 bytes as UTF-8.
+    const std::string presets[] = {
+        "\x83\x65\x83\x58\x83\x67",
+        "caf\xE9",
+        "\xEF\xBB\xBF"
+        "bom",
+        "\x83\x65\x83\x58\x83\x67\x83\x65\x83\x58\x83\x67\x83\x65\x83\x58\x83\x67"
+        "ab",
+    };
+    struct Dialog {
+        const char* name;
+        TMenuItem* TMainForm::*item;
+        std::function<void(TStyle&, const std::string&)> store;
+        std::function<std::string(const TStyle&)> stored;
+    };
+    const Dialog dialogs[] = {
+        {"name", &TMainForm::pmNewName, [](TStyle& style, const std::string& text) { style.StyleName.Assign(text); },
+         [](const TStyle& style) { return style.StyleName.Text(); }},
+        {"comment", &TMainForm::pmComment,
+         [](TStyle& style, const std::string& text) { style.RowComment[1].Assign(text); },
+         [](const TStyle& style) { return style.RowComment[1].Text(); }},
+        {"hint", &TMainForm::pmHint, [](TStyle& style, const std::string& text) { style.RowHint[1].Assign(text); },
+         [](const TStyle& style) { return style.RowHint[1].Text(); }},
+    };
+    struct Edit {
+        const char* name;
+        std::function<void(TEdit*)> keys;
+        bool keepsBytes;
+    };
+    const Edit edits[] = {
+        {"no edit", [](TEdit*) {}, true},
+        {"the last character deleted and typed back",
+         [](TEdit* edit) {
+             const QString last = edit->text().right(1);
+             QTest::keyClick(edit, Qt::Key_End);
+             QTest::keyClick(edit, Qt::Key_Backspace);
+             TypeText(edit, last);
+         },
+         true},
+        {"the first character deleted",
+         [](TEdit* edit) {
+             QTest::keyClick(edit, Qt::Key_Home);
+             QTest::keyClick(edit, Qt::Key_Delete);
+         },
+         false},
+    };
+    for (const Dialog& dialog : dialogs) {
+        for (size_t p = 0; p < std::size(presets); ++p) {
+            const std::string& preset = presets[p];
+            for (const Edit& edit : edits) {
+                SCOPED_TRACE(std::string(dialog.name) + ", " + edit.name + ", preset " + std::to_string(p));
+                TStyle& style = StyleGroup[form->CurrentStyle];
+                dialog.store(style, preset);
+                ASSERT_EQ(dialog.stored(style), preset);
+                QString shown;
+                QString accepted;
+                const TModalAnswer answered(inputBox.get(), [&] {
+                    shown = inputBox->Edit1->text();
+                    edit.keys(inputBox->Edit1);
+                    accepted = inputBox->Edit1->text();
+                    QTest::keyClick(inputBox->Edit1, Qt::Key_Return);
+                });
+                (form.get()->*dialog.item)->trigger();
+                ASSERT_TRUE(answered.Answered());
+                EXPECT_EQ(shown, Utf8ToText(preset));
+                // A preset beyond the box's byte limit takes no character back, so there the
+                // deletion stands.
+                const bool untouched = edit.keepsBytes && accepted == shown;
+                TStyle typed;
+                dialog.store(typed, TextToUtf8(accepted));
+                EXPECT_EQ(dialog.stored(StyleGroup[form->CurrentStyle]), untouched ? preset : dialog.stored(typed));
+            }
+        }
+    }
 }
 
 } // namespace

@@ -86,6 +86,16 @@ TEST_F(Hints, AStyleRowShowsItsFieldsHintWithTheSlashesAsLineBreaks)
     EXPECT_EQ(Text(Hover(form->aDumpGrid, 0, 1)), "Shift + Return key & Double-click is Edit\nRicht-click is Kind");
 }
 
+TEST_F(Hints, AFieldsHintKeepsALeadingByteOrderMark)
+{
+    SetFields({{vkByte, 1}});
+    StyleGroup[0].RowHint[0].Assign("\xEF\xBB\xBF"
+                                    "first//second");
+    form->FillStyleGrids(true);
+    EXPECT_EQ(Text(Hover(form->aStyleGrid, 4, 1)), "\xEF\xBB\xBF"
+                                                   "first\nsecond");
+}
+
 TEST_F(Hints, WithShowHintOffOnlyTheCellHintsShow)
 {
     Load(0, {0x41, 0x42});

@@ -1,6 +1,9 @@
 #include "MainFormFixture.h"
 
+#include "TextCodec.h"
+
 #include <QDir>
+#include <QKeySequence>
 
 #include <filesystem>
 #include <fstream>
@@ -35,13 +38,28 @@ struct ItemState {
     bool operator==(const ItemState&) const = default;
 };
 
+// The caption as the menu draws it, in UTF-8: a style's item marks no key, so each "&&" shows
+// as "&".
+std::string Shown(const QAction* item)
+{
+    EXPECT_TRUE(QKeySequence::mnemonic(item->text()).isEmpty()) << item->text().toStdString();
+    return TextToUtf8(QString(item->text()).replace(QStringLiteral("&&"), QStringLiteral("&")));
+}
+
+// A name as text shows it: bytes that are not UTF-8 as U+FFFD.
+std::string AsShown(const std::string& name)
+{
+    return TextToUtf8(Utf8ToText(name));
+}
+
 std::vector<ItemState> StyleItems(const TMainForm& form)
 {
     std::vector<ItemState> items;
     const QList<QAction*> actions = form.mStyle->actions();
     for (qsizetype i = FixedItems; i < actions.size(); ++i) {
         const auto* item = qobject_cast<const TMenuItem*>(actions[i]);
-        items.push_back({item->text().toStdString(), item->Checked()});
+        EXPECT_FALSE(item->isSeparator());
+        items.push_back({Shown(item), item->Checked()});
         EXPECT_EQ(item->Tag(), i - FixedItems);
         EXPECT_EQ(item->GroupIndex(), 99);
         EXPECT_TRUE(item->RadioItem());
@@ -54,7 +72,7 @@ std::vector<ItemState> Listed(const std::vector<std::string>& names, int marked)
 {
     std::vector<ItemState> items;
     for (size_t i = 0; i < names.size(); ++i)
-        items.push_back({names[i], static_cast<int>(i) == marked});
+        items.push_back({AsShown(names[i]), static_cast<int>(i) == marked});
     return items;
 }
 
@@ -186,6 +204,9 @@ TEST_F(StyleMenu, AnAdditionIsNamedAfterTheNumberOfTheLastStyle)
         {"a number with a tail", {"Style 0", "Style 4b"}, "Style 2"},
         {"blanks and hexadecimal", {"Style 0", "Style  $1F"}, "Style 32"},
         {"the largest number", {"Style 2147483647"}, "Style 2147483648"},
+        // The number is read from the name's bytes, not from the item's caption.
+        {"ampersands before the number", {"Style 0", "a&b&c 41"}, "Style 42"},
+        {"a byte that is not UTF-8 before the number", {"Style 0", "\xE9tyle 12"}, "Style 13"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -210,6 +231,32 @@ TEST_F(StyleMenu, AnAdditionIsNamedAfterTheNumberOfTheLastStyle)
         }
     }
     EXPECT_TRUE(recorder.Messages.empty());
+}
+
+TEST_F(StyleMenu, EveryNameShowsAsItIsAndEachItemChoosesItsStyle)
+{
+    const std::vector<std::string> names = {
+        "Style 0",
+        "-",
+        "\xEF\xBB\xBF"
+        "bom",
+        "A&B",
+        "caf\xE9",
+        "&&",
+    };
+    Load(0, Pattern(16));
+    NameStyles(names);
+    form->CurrentStyle = 0;
+    form->RebuildStyleMenu();
+    EXPECT_EQ(StyleItems(*form), Listed(names, 0));
+    for (int slot = 0; slot < static_cast<int>(names.size()); ++slot) {
+        SCOPED_TRACE(slot);
+        form->StyleItem(slot)->trigger();
+        EXPECT_EQ(form->CurrentStyle, slot);
+        EXPECT_EQ(StyleItems(*form), Listed(names, slot));
+        EXPECT_EQ(Shown(form->pmNewName), AsShown(names[slot])) << "the style popup names it too";
+        EXPECT_EQ(form->aStyleBar->PanelText(1), names[slot]);
+    }
 }
 
 TEST_F(StyleMenu, ThirtyStylesTakeNoAddition)

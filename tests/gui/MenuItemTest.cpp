@@ -5,6 +5,7 @@
 #include "Runtime.h"
 
 #include <QApplication>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -76,11 +77,17 @@ TEST(MenuItem, ARuntimeErrorInTheHandlerEndsInTheErrorBox)
     EXPECT_EQ(recorder.Errors[0], "Range check error");
 }
 
-TEST(MenuItem, ADashMakesASeparator)
+TEST(MenuItem, OnlyASeparatorIsOneAndAPlainCaptionMarksNoKey)
 {
     QMenu menu;
-    EXPECT_TRUE(AddMenuItem(&menu, "bar", QStringLiteral("-"))->isSeparator());
+    EXPECT_TRUE(AddMenuSeparator(&menu, "bar")->isSeparator());
     EXPECT_FALSE(AddMenuItem(&menu, "item", QStringLiteral("Item"))->isSeparator());
+    EXPECT_FALSE(AddMenuItem(&menu, "dash", QStringLiteral("-"))->isSeparator()) << "a caption is text";
+    EXPECT_EQ(QKeySequence::mnemonic(AddMenuItem(&menu, "marked", QStringLiteral("A&B"))->text()),
+              QKeySequence(Qt::ALT | Qt::Key_B));
+    const TMenuItem* plain = AddMenuItem(&menu, "plain", PlainMenuCaption(QStringLiteral("A&B && C&")));
+    EXPECT_TRUE(QKeySequence::mnemonic(plain->text()).isEmpty());
+    EXPECT_EQ(plain->text(), QStringLiteral("A&&B &&&& C&&"));
 }
 
 // A window with a menu bar and two controls; the popup menu is attached to the first.

@@ -7,6 +7,7 @@
 #include "FontChoiceDialog.h"
 #include "Messages.h"
 #include "ModalAnswer.h"
+#include "Runtime.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -81,6 +82,44 @@ TEST(PlatformSeam, AMessageBoxShowsAboveTheDialogThatStaysOnTopWithACloseBoxOnly
     EXPECT_TRUE(onTop);
     EXPECT_TRUE(flags.testFlags(Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint));
     EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+}
+
+TEST(PlatformSeam, TheBoxesOfTheDispatcherShowTheirTextAsPlainText)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> handler;
+        QString shown;
+    };
+    const Case cases[] = {
+        {"an error naming a file that looks like markup",
+         [] { throw EInOutError(13, "Permission denied", "/tmp/<h1>BIG&lt;b.bin"); },
+         QStringLiteral("Permission denied: /tmp/<h1>BIG&lt;b.bin")},
+        {"a message in markup", [] { ShowMessage("<b>bold</b> &amp;"); }, QStringLiteral("<b>bold</b> &amp;")},
+        {"a message that starts with U+FEFF", [] { ShowMessage("\xEF\xBB\xBFnote"); },
+         QStringView(u"\uFEFFnote").toString()},
+    };
+    const TMessageHook previousMessage = SetShowMessageHook({});
+    const TMessageHook previousError = SetErrorBoxHook({});
+    InstallMessageBoxes();
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Qt::TextFormat format = Qt::AutoText;
+        QString shown;
+        const TModalAnswer answer(nullptr, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            format = box->textFormat();
+            shown = box->text();
+            box->accept();
+        });
+        RunHandler(test.handler);
+        EXPECT_TRUE(answer.Answered());
+        EXPECT_EQ(format, Qt::PlainText);
+        EXPECT_EQ(shown, test.shown);
+    }
+    SetShowMessageHook(previousMessage);
+    SetErrorBoxHook(previousError);
 }
 
 TEST(PlatformSeam, TheWindowActiveBeforeAMessageBoxIsActiveAgainAfterIt)
