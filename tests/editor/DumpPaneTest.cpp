@@ -257,6 +257,7 @@ TEST_F(DumpPane, ADroppedFileWhoseNameIsNotUtf8LoadsAndNamesTheWindow)
         ++size;
     }
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Byteloom - a\\\\b\\xFF.bin"));
+    EXPECT_EQ(form->aDumpBar->PanelText(3), "a\\\\b\\xFF.bin");
     EXPECT_TRUE(recorder.Errors.empty());
 }
 
@@ -268,7 +269,8 @@ TEST_F(DumpPane, ATitleShowsAByteOrderMarkInTheNameTheWayFileNamesShow)
     std::ofstream(path, std::ios::binary) << "data";
     form->WMDropFiles(path);
     EXPECT_EQ(DataSize[0], 4);
-    EXPECT_EQ(form->windowTitle(), QStringLiteral("Byteloom - ") + FileNameToDisplay(name));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Byteloom - \\xEF\\xBB\\xBFbom.bin"));
+    EXPECT_EQ(form->aDumpBar->PanelText(3), "\\xEF\\xBB\\xBFbom.bin");
 }
 
 TEST_F(DumpPane, ADropOfSomethingThatIsNoFileRefillsThePaneUnchanged)

@@ -38,6 +38,20 @@ TEST_F(StyleGrid, LaysTheStyleOverThePanesBytesAtItsCursor)
     EXPECT_EQ(form->pmNewName->text(), QStringLiteral("Record"));
 }
 
+TEST_F(StyleGrid, TheStatusBarShowsAGroupFileNameTheWayFileNamesShow)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"/styles/caf\xE9.fms", "caf\\xE9"},
+        {"/styles/\xEF\xBB\xBFgroup.fms", "\\xEF\\xBB\\xBFgroup"},
+        {"/styles/two\nlines.fms", "two\\x0Alines"},
+    };
+    for (const auto& [fileName, shown] : cases) {
+        StyleGroupFileName = fileName;
+        form->FillStyleGrids(true);
+        EXPECT_EQ(form->aStyleBar->PanelText(2), shown);
+    }
+}
+
 TEST_F(StyleGrid, FillingOneGridLeavesTheOtherAsItWas)
 {
     Load(0, Pattern(64));
