@@ -94,18 +94,28 @@ QValidator::State TInputValidator::FitLimit(QString& input, int& pos) const
     const int bytes = Bytes(input);
     if (bytes <= m_limit || bytes <= Bytes(m_accepted))
         return Acceptable;
-    // The run the edit put in ends at the cursor; the text around it was there before.
+    // The run the edit put in ends at the cursor; the text around it was there before. Of the
+    // run, the characters from its start that fit beside that text stay: counted one by one up
+    // to the first that does not fit, so that a long paste costs no more than reading it once.
     const TInsertedRun run = InsertedRun(m_accepted, input, pos);
-    QString cut = input;
+    qsizetype start = run.Start;
     qsizetype end = run.Start + run.Length;
-    while (end > run.Start && Bytes(cut) > m_limit) {
-        const qsizetype width = end - 2 >= run.Start && IsPairAt(cut, end - 2) ? 2 : 1;
-        cut.remove(end - width, width);
-        end -= width;
+    if (start > 0 && IsPairAt(input, start - 1))
+        --start;
+    if (end > start && IsPairAt(input, end - 1))
+        ++end;
+    int room = m_limit - Bytes(input.left(start)) - Bytes(input.mid(end));
+    qsizetype cut = start;
+    while (cut < end) {
+        const qsizetype width = IsPairAt(input, cut) ? 2 : 1;
+        room -= Bytes(input.mid(cut, width));
+        if (room < 0)
+            break;
+        cut += width;
     }
-    if (end == run.Start)
+    if (cut == start)
         return Invalid;
-    input = cut;
-    pos = static_cast<int>(end);
+    input.remove(cut, end - cut);
+    pos = static_cast<int>(cut);
     return Acceptable;
 }

@@ -761,6 +761,32 @@ TEST_F(StringGridEditorTest, PastedAndComposedTextPassTheKeyFilterAndTheByteLimi
     }
 }
 
+TEST_F(StringGridEditorTest, ALongPasteKeepsExactlyTheStartThatFits)
+{
+    struct Case {
+        int limit;
+        QString pasted;
+        QString kept;
+    };
+    constexpr qsizetype Long = 200'000;
+    const Case cases[] = {
+        {5, QString(Long, u'x'), QStringLiteral("xxxxx")},
+        {6, QStringLiteral("\u00E9") + QString(Long, QChar(0x20AC)), QStringLiteral("\u00E9\u20AC")},
+        {9, QStringLiteral("\u00FF") + QStringLiteral("\U0001F600").repeated(Long),
+         QStringLiteral("\u00FF\U0001F600\U0001F600")},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.limit);
+        byteLimit = test.limit;
+        grid.SetEditorMode(true);
+        QGuiApplication::clipboard()->setText(test.pasted);
+        QTest::keyClick(grid.InplaceEditor(), Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(EditorText(), test.kept);
+        EXPECT_EQ(grid.Cell(3, 5), test.kept.toStdString());
+        QTest::keyClick(grid.InplaceEditor(), Qt::Key_Escape);
+    }
+}
+
 TEST_F(StringGridEditorTest, AnOverLongCellTextOpensWholeAndCanOnlyBeShortened)
 {
     grid.SetCell(3, 5, "abcdef");
