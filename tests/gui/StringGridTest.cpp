@@ -693,6 +693,26 @@ TEST_F(StringGridEditorTest, LeavingTheCellRunsOnSelectCellBeforeTheEditorCloses
     EXPECT_EQ(grid.Cell(3, 6), "reverted");
 }
 
+TEST_F(StringGridEditorTest, ACellSetUnderTheOpenEditorIsOpenedAnewWithItsOwnLimit)
+{
+    byteLimit = 2;
+    Type("x");
+    ASSERT_TRUE(grid.EditorMode());
+    byteLimit = 5;
+    grid.SetCell(3, 5, "new");
+    EXPECT_EQ(log, (std::vector<std::string>{"get 3,5 old", "get 3,5 new"}));
+    Type("abcdefg");
+    EXPECT_EQ(EditorText(), "abcde");
+
+    // A handler that fails leaves the new text in the cell and the editor shut.
+    MessageRecorder recorder;
+    grid.OnGetEditText = [](TStringGrid*, int, int, QString&) { throw ERangeError(); };
+    grid.SetCell(3, 5, "again");
+    EXPECT_FALSE(grid.EditorMode());
+    EXPECT_EQ(grid.Cell(3, 5), "again");
+    EXPECT_EQ(recorder.Errors, std::vector<std::string>{"Range check error"});
+}
+
 TEST_F(StringGridEditorTest, ByteLimitCountsLatin1AsOneAndOthersByTheirUtf8Length)
 {
     struct Case {
