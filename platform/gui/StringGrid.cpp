@@ -2,6 +2,7 @@
 
 #include "Runtime.h"
 #include "StringGridPrivate.h"
+#include "TextCodec.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -383,9 +384,9 @@ void TStringGrid::paintEvent(QPaintEvent* event)
             painter.setPen(selected ? highlightText : d->fontColor);
             painter.setClipRect(cell);
             if (d->fixedPitchCols[c])
-                DrawFixedPitchText(painter, cell.adjusted(2, 2, 0, 0), QString::fromUtf8(text.View()));
+                DrawFixedPitchText(painter, cell.adjusted(2, 2, 0, 0), Utf8ToText(text.View()));
             else
-                DrawCellText(painter, cell.adjusted(2, 2, 0, 0), QString::fromUtf8(text.View()));
+                DrawCellText(painter, cell.adjusted(2, 2, 0, 0), Utf8ToText(text.View()));
             painter.setClipping(false);
         }
     };

@@ -3,6 +3,7 @@
 #include "StringGrid.h"
 
 #include "StringGridPrivate.h"
+#include "TextCodec.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -112,7 +113,7 @@ bool TStringGrid::Private::getEditText(QString& value)
     // Each opening starts without a limit; OnGetEditText may set one.
     validator->SetLimit(0, TEditBytes::Data);
     editOriginal = cells[index(editCol, editRow)];
-    value = QString::fromStdString(editOriginal);
+    value = Utf8ToText(editOriginal);
     return Fire(q->OnGetEditText, q, editCol, editRow, value);
 }
 
@@ -157,7 +158,7 @@ void TStringGrid::Private::placeEditor()
 void TStringGrid::Private::editorEdited(const QString& text)
 {
     if (editorOpen)
-        cells[index(editCol, editRow)] = text.toStdString();
+        cells[index(editCol, editRow)] = TextToUtf8(text);
 }
 
 void TStringGrid::Private::setEditorText(const QString& text)

@@ -367,6 +367,23 @@ TEST_F(StringGridTest, AFixedPitchColumnDrawsEachCharacterInACellOfItsOwn)
     EXPECT_NE(draw(wide, 0, 0), draw(blanks, 0, 0)) << "a wide sign still shows";
 }
 
+TEST_F(StringGridTest, ALeadingByteOrderMarkTakesItsCellInAFixedPitchColumn)
+{
+    const QFont face = DrawInBlackOnWhite();
+    grid.SetColWidth(2, 120);
+    grid.SetFixedPitchCol(2, true);
+    const int pitch = QFontMetrics(face).horizontalAdvance(QLatin1Char('0'));
+    const QRect cell = grid.CellRect(2, 3);
+    const QRect second(cell.left() + 2 + pitch, cell.top(), pitch, cell.height());
+    auto draw = [&](std::string_view text) {
+        grid.SetCell(2, 3, text);
+        return grid.viewport()->grab().toImage().copy(second);
+    };
+    EXPECT_EQ(draw("\xEF\xBB\xBF"
+                   "A"),
+              draw(" A"));
+}
+
 TEST_F(StringGridTest, EveryColumnDrawsControlCharactersAsBlanksOneDigitWide)
 {
     const QFont face = DrawInBlackOnWhite();
@@ -711,6 +728,35 @@ TEST_F(StringGridEditorTest, ACellSetUnderTheOpenEditorIsOpenedAnewWithItsOwnLim
     EXPECT_FALSE(grid.EditorMode());
     EXPECT_EQ(grid.Cell(3, 5), "again");
     EXPECT_EQ(recorder.Errors, std::vector<std::string>{"Range check error"});
+}
+
+TEST_F(StringGridEditorTest, ACellTextThatStartsWithAByteOrderMarkKeepsItThroughTheEditor)
+{
+    const std::string marked = "\xEF\xBB\xBF"
+                               "old";
+    const QString shown = QStringView(u"\uFEFFold").toString();
+    grid.SetCell(3, 5, marked);
+    QString got;
+    grid.OnGetEditText = [&](TStringGrid*, int, int, QString& value) { got = value; };
+    QTest::keyClick(&grid, Qt::Key_F2);
+    ASSERT_TRUE(grid.EditorMode());
+    EXPECT_EQ(got, shown);
+    EXPECT_EQ(EditorText(), shown);
+    QTest::keyClick(grid.InplaceEditor(), Qt::Key_End);
+    Type("x");
+    EXPECT_EQ(grid.Cell(3, 5), marked + "x");
+    QTest::keyClick(grid.InplaceEditor(), Qt::Key_Escape);
+    EXPECT_EQ(grid.Cell(3, 5), marked);
+
+    // Set under the open editor, too; typed and taken back, the text is written as it was.
+    QTest::keyClick(&grid, Qt::Key_F2);
+    grid.SetCell(3, 5, marked);
+    EXPECT_EQ(EditorText(), shown);
+    QTest::keyClick(grid.InplaceEditor(), Qt::Key_End);
+    Type("x");
+    QTest::keyClick(grid.InplaceEditor(), Qt::Key_Backspace);
+    QTest::keyClick(grid.InplaceEditor(), Qt::Key_Return);
+    EXPECT_EQ(grid.Cell(3, 5), marked);
 }
 
 TEST_F(StringGridEditorTest, ByteLimitCountsLatin1AsOneAndOthersByTheirUtf8Length)
