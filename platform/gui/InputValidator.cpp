@@ -67,20 +67,23 @@ void TInputValidator::FilterInserted(QString& input, int& pos) const
     const TInsertedRun run = InsertedRun(m_accepted, input, pos);
     const QString inserted = input.mid(run.Start, run.Length);
     QString passed;
-    for (qsizetype i = 0; i < inserted.size(); ++i) {
-        // A surrogate pair cannot pass as a key: it passes whole, as a typed character above
-        // U+FFFF does. A lone half is no character at all.
-        if (IsPairAt(inserted, i)) {
-            passed += inserted.mid(i, 2);
-            ++i;
+    qsizetype width = 1;
+    for (qsizetype i = 0; i < inserted.size(); i += width) {
+        // A character above U+FFFF is a pair of halves, and the filter takes one QChar: it is
+        // asked about the first half, which it lists as no key, and a half it leaves as it was
+        // lets the whole pair in. A lone half is no character at all.
+        width = IsPairAt(inserted, i) ? 2 : 1;
+        const QChar typed = inserted[i];
+        if ((width == 1 && typed.isSurrogate()) || IsCommandKey(typed))
             continue;
-        }
-        QChar key = inserted[i];
-        if (key.isSurrogate() || IsCommandKey(key))
-            continue;
+        QChar key = typed;
         if (m_filter && !m_filter(key))
             break;
-        if (!key.isNull() && !IsCommandKey(key))
+        if (key.isNull() || IsCommandKey(key) || (key != typed && key.isSurrogate()))
+            continue;
+        if (key == typed)
+            passed += QStringView(inserted).mid(i, width);
+        else
             passed += key;
     }
     input = input.left(run.Start) + passed + input.mid(run.Start + run.Length);

@@ -135,7 +135,9 @@ public:
     // ---- Events (Sender is this grid)
     std::function<void(TStringGrid* sender)> OnEnter;
     // A typed character, from the grid or from its in-place editor before the editor takes it;
-    // setting key to QChar() drops it. Backspace is '\b', Enter '\r', Esc '\x1b'.
+    // setting key to QChar() drops it. Backspace is '\b', Enter '\r', Esc '\x1b'. A character
+    // above U+FFFF comes as the first half of its surrogate pair, which goes in whole when the
+    // key is left as it is.
     std::function<void(TStringGrid* sender, QChar& key)> OnKeyPress;
     // A key release; setting key to 0 marks it handled.
     std::function<void(TStringGrid* sender, int& key, Qt::KeyboardModifiers shift)> OnKeyUp;

@@ -868,7 +868,7 @@ TEST_F(StringGridEditorTest, AnOverLongCellTextOpensWholeAndCanOnlyBeShortened)
     EXPECT_EQ(grid.Cell(3, 5), "abcde");
 }
 
-// A character above U+FFFF is a pair of halves that no key filter could take apart.
+// A character above U+FFFF is a pair of halves that no key filter may take apart.
 TEST_F(StringGridEditorTest, APastedPairOfSurrogatesPassesWholeAndALoneHalfNot)
 {
     grid.SetEditorMode(true);
@@ -876,7 +876,7 @@ TEST_F(StringGridEditorTest, APastedPairOfSurrogatesPassesWholeAndALoneHalfNot)
     event.setCommitString(QStringLiteral("a\U0001F600") + QChar(0xD800) + QStringLiteral("b"));
     QApplication::sendEvent(grid.InplaceEditor(), &event);
     EXPECT_EQ(EditorText(), QStringLiteral("a\U0001F600b"));
-    EXPECT_EQ(keys, "ab");
+    EXPECT_EQ(keys, QStringLiteral("a") + QChar(0xD83D) + QStringLiteral("b")) << "the pair is asked by its first half";
 }
 
 TEST_F(StringGridEditorTest, OpensOnASelectableCellOnlyWhileEditingIsOn)
