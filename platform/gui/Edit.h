@@ -26,7 +26,8 @@ public:
     void SetText(const QString& text);
 
     // A typed character before the box takes it; setting key to QChar() drops it. Enter is
-    // '\r', Esc '\x1b', Backspace '\b'. Runs through RunHandler.
+    // '\r', Esc '\x1b', Backspace '\b'. A character above U+FFFF comes as the first half of its
+    // surrogate pair, which goes in whole when the key is left as it is. Runs through RunHandler.
     std::function<void(TEdit* sender, QChar& key)> OnKeyPress;
 
 protected:

@@ -67,20 +67,23 @@ void TInputValidator::FilterInserted(QString& input, int& pos) const
     const TInsertedRun run = InsertedRun(m_accepted, input, pos);
     const QString inserted = input.mid(run.Start, run.Length);
     QString passed;
-    for (qsizetype i = 0; i < inserted.size(); ++i) {
-        // A surrogate pair cannot pass as a key: it passes whole, as a typed character above
-        // U+FFFF does. A lone half is no character at all.
-        if (IsPairAt(inserted, i)) {
-            passed += inserted.mid(i, 2);
-            ++i;
+    qsizetype width = 1;
+    for (qsizetype i = 0; i < inserted.size(); i += width) {
+        // A character above U+FFFF is a pair of halves, and the filter takes one QChar: it is
+        // asked about the first half, which it lists as no key, and a half it leaves as it was
+        // lets the whole pair in. A lone half is no character at all.
+        width = IsPairAt(inserted, i) ? 2 : 1;
+        const QChar typed = inserted[i];
+        if ((width == 1 && typed.isSurrogate()) || IsCommandKey(typed))
             continue;
-        }
-        QChar key = inserted[i];
-        if (key.isSurrogate() || IsCommandKey(key))
-            continue;
+        QChar key = typed;
         if (m_filter && !m_filter(key))
             break;
-        if (!key.isNull() && !IsCommandKey(key))
+        if (key.isNull() || IsCommandKey(key) || (key != typed && key.isSurrogate()))
+            continue;
+        if (key == typed)
+            passed += QStringView(inserted).mid(i, width);
+        else
             passed += key;
     }
     input = input.left(run.Start) + passed + input.mid(run.Start + run.Length);
@@ -94,18 +97,28 @@ QValidator::State TInputValidator::FitLimit(QString& input, int& pos) const
     const int bytes = Bytes(input);
     if (bytes <= m_limit || bytes <= Bytes(m_accepted))
         return Acceptable;
-    // The run the edit put in ends at the cursor; the text around it was there before.
+    // The run the edit put in ends at the cursor; the text around it was there before. Of the
+    // run, the characters from its start that fit beside that text stay: counted one by one up
+    // to the first that does not fit, so that a long paste costs no more than reading it once.
     const TInsertedRun run = InsertedRun(m_accepted, input, pos);
-    QString cut = input;
+    qsizetype start = run.Start;
     qsizetype end = run.Start + run.Length;
-    while (end > run.Start && Bytes(cut) > m_limit) {
-        const qsizetype width = end - 2 >= run.Start && IsPairAt(cut, end - 2) ? 2 : 1;
-        cut.remove(end - width, width);
-        end -= width;
+    if (start > 0 && IsPairAt(input, start - 1))
+        --start;
+    if (end > start && IsPairAt(input, end - 1))
+        ++end;
+    int room = m_limit - Bytes(input.left(start)) - Bytes(input.mid(end));
+    qsizetype cut = start;
+    while (cut < end) {
+        const qsizetype width = IsPairAt(input, cut) ? 2 : 1;
+        room -= Bytes(input.mid(cut, width));
+        if (room < 0)
+            break;
+        cut += width;
     }
-    if (end == run.Start)
+    if (cut == start)
         return Invalid;
-    input = cut;
-    pos = static_cast<int>(end);
+    input.remove(cut, end - cut);
+    pos = static_cast<int>(cut);
     return Acceptable;
 }

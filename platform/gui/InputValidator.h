@@ -19,6 +19,8 @@ enum class TEditBytes { Utf8, Data };
 class TInputValidator : public QValidator {
 public:
     // Called for each character; may drop it (QChar()) or change it. False ends the text there.
+    // A character above U+FFFF comes as the first half of its surrogate pair; left as it is, the
+    // whole character goes in.
     using TFilter = std::function<bool(QChar& key)>;
 
     // Becomes the box's validator and follows the box's text.

@@ -2,6 +2,7 @@
 
 #include "Runtime.h"
 #include "StringGridPrivate.h"
+#include "TextCodec.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -113,13 +114,8 @@ void TStringGrid::SetCells(int col, int row, std::span<const std::string_view> t
         throw ERangeError();
     for (const std::string_view text : texts)
         *cell++ = text;
-    if (d->editorOpen && row == d->editRow && col <= d->editCol && d->editCol <= last) {
-        // As on opening, the new text stands selected, so that what is typed next replaces it,
-        // and Esc goes back to it.
-        d->editOriginal = std::string(texts[d->editCol - col]);
-        d->setEditorText(QString::fromUtf8(texts[d->editCol - col]));
-        d->editor->selectAll();
-    }
+    if (d->editorOpen && row == d->editRow && col <= d->editCol && d->editCol <= last)
+        d->refillEditor();
     if (d->updateLevel == 0)
         for (int c = col; c <= last; ++c)
             d->updateCell(c, row);
@@ -388,9 +384,9 @@ void TStringGrid::paintEvent(QPaintEvent* event)
             painter.setPen(selected ? highlightText : d->fontColor);
             painter.setClipRect(cell);
             if (d->fixedPitchCols[c])
-                DrawFixedPitchText(painter, cell.adjusted(2, 2, 0, 0), QString::fromUtf8(text.View()));
+                DrawFixedPitchText(painter, cell.adjusted(2, 2, 0, 0), Utf8ToText(text.View()));
             else
-                DrawCellText(painter, cell.adjusted(2, 2, 0, 0), QString::fromUtf8(text.View()));
+                DrawCellText(painter, cell.adjusted(2, 2, 0, 0), Utf8ToText(text.View()));
             painter.setClipping(false);
         }
     };

@@ -49,7 +49,8 @@ public:
     void SetFixedRows(int count);
     // A cell outside the grid raises ERangeError, as do column widths outside it.
     [[nodiscard]] std::string Cell(int col, int row) const;
-    // Setting the cell that the in-place editor shows updates the editor's text as well.
+    // Setting the cell that the in-place editor shows opens the editor on it anew: OnGetEditText
+    // gives the editor's text and limit again.
     void SetCell(int col, int row, std::string_view text);
     // Sets the cells from (col, row) on to the right, one for each text, as SetCell would each;
     // for a fill of many rows, where a call for each cell would cost more than the cell itself.
@@ -124,7 +125,8 @@ public:
     [[nodiscard]] QLineEdit* InplaceEditor() const;
     // The most bytes the editor takes, counting one byte for a character up to U+00FF and the
     // UTF-8 length of any other; 0 sets no limit. Applies to the editor as it is now open; each
-    // opening starts without a limit, so OnGetEditText is the place to set it.
+    // opening, and each setting of the edited cell, starts without a limit, so OnGetEditText is
+    // the place to set it.
     void SetEditorByteLimit(int limit);
 
     void SetPopupMenu(QMenu* menu);
@@ -133,7 +135,9 @@ public:
     // ---- Events (Sender is this grid)
     std::function<void(TStringGrid* sender)> OnEnter;
     // A typed character, from the grid or from its in-place editor before the editor takes it;
-    // setting key to QChar() drops it. Backspace is '\b', Enter '\r', Esc '\x1b'.
+    // setting key to QChar() drops it. Backspace is '\b', Enter '\r', Esc '\x1b'. A character
+    // above U+FFFF comes as the first half of its surrogate pair, which goes in whole when the
+    // key is left as it is.
     std::function<void(TStringGrid* sender, QChar& key)> OnKeyPress;
     // A key release; setting key to 0 marks it handled.
     std::function<void(TStringGrid* sender, int& key, Qt::KeyboardModifiers shift)> OnKeyUp;

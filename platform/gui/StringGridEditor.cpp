@@ -3,6 +3,7 @@
 #include "StringGrid.h"
 
 #include "StringGridPrivate.h"
+#include "TextCodec.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -87,13 +88,10 @@ void TStringGrid::Private::openEditor(QChar typed)
         return;
     ensureEditor();
     dragSelecting = false;
-    // Each opening starts without a limit; OnGetEditText may set one.
-    validator->SetLimit(0, TEditBytes::Data);
     editCol = col;
     editRow = row;
-    editOriginal = cells[index(col, row)];
-    QString value = QString::fromStdString(editOriginal);
-    if (!Fire(q->OnGetEditText, q, col, row, value) || col != editCol || row != editRow || !selectable(col, row))
+    QString value;
+    if (!getEditText(value) || col != editCol || row != editRow || !selectable(col, row))
         return;
     editorOpen = true;
     editor->setFont(font);
@@ -108,6 +106,28 @@ void TStringGrid::Private::openEditor(QChar typed)
     editor->selectAll();
     if (IsTextChar(typed))
         insertIntoEditor(QString(typed));
+}
+
+bool TStringGrid::Private::getEditText(QString& value)
+{
+    // Each opening starts without a limit; OnGetEditText may set one.
+    validator->SetLimit(0, TEditBytes::Data);
+    editOriginal = cells[index(editCol, editRow)];
+    value = Utf8ToText(editOriginal);
+    return Fire(q->OnGetEditText, q, editCol, editRow, value);
+}
+
+void TStringGrid::Private::refillEditor()
+{
+    QString value;
+    if (!getEditText(value)) {
+        closeEditor(false);
+        return;
+    }
+    if (!editorOpen)
+        return;
+    setEditorText(value);
+    editor->selectAll();
 }
 
 void TStringGrid::Private::closeEditor(bool restore)
@@ -138,7 +158,7 @@ void TStringGrid::Private::placeEditor()
 void TStringGrid::Private::editorEdited(const QString& text)
 {
     if (editorOpen)
-        cells[index(editCol, editRow)] = text.toStdString();
+        cells[index(editCol, editRow)] = TextToUtf8(text);
 }
 
 void TStringGrid::Private::setEditorText(const QString& text)

@@ -142,6 +142,13 @@ struct TStringGrid::Private {
     void ensureEditor();
     // Opens the editor on the selected cell; a typed character replaces the cell's text.
     void openEditor(QChar typed = QChar());
+    // Takes the edited cell's text as the editor's original and asks OnGetEditText for the text
+    // to show and the limit; false when the handler failed.
+    bool getEditText(QString& value);
+    // The edited cell was set anew under the open editor: as on an opening, OnGetEditText gives
+    // the text and the limit, the text stands selected, so that what is typed next replaces it,
+    // and Esc goes back to it. A failed handler closes the editor.
+    void refillEditor();
     // Closes the editor; restore puts back the text the cell had when it opened.
     void closeEditor(bool restore);
     void placeEditor();

@@ -46,7 +46,8 @@ void DrawFixedPitchText(QPainter& painter, const QRect& area, const QString& tex
         // Control characters have no glyph; they show as blanks, as the dump's tables make the
         // bytes below 0x20.
         if (!IsControl(code) && left < area.right()) {
-            const QString glyph = QString::fromUcs4(&code, 1);
+            // QString::fromUcs4 would drop a U+FEFF.
+            const QString glyph = QStringView(QChar::fromUcs4(code)).toString();
             const QRect slot(left, area.top(), pitch, area.height());
             const int width = metrics.horizontalAdvance(glyph);
             if (width <= pitch) {

@@ -235,6 +235,46 @@ TEST_F(StyleGrid, ACharacterValueDrawsControlBytesAsBlanksAndKeepsThemInItsText)
     EXPECT_FALSE(blank(2 + pitch, image.width())) << "ELF shows behind it";
 }
 
+// Delete brings the next field onto the row whose value editor is open; typing goes on there.
+TEST_F(StyleGrid, TheOpenValueEditorTakesTheLimitOfTheFieldACommandBringsOntoItsRow)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, int32_t>> fields;
+        QString typed;
+        QString kept;
+    };
+    const Case cases[] = {
+        {"Cha 10 onto a Hex row",
+         {{vkHex, 1}, {vkHex, 1}, {vkChars, 10}},
+         QStringLiteral("abcdefghijkl"),
+         QStringLiteral("abcdefghij")},
+        {"Hex onto a Cha 10 row",
+         {{vkHex, 1}, {vkChars, 10}, {vkHex, 1}},
+         QStringLiteral("123456"),
+         QStringLiteral("12")},
+    };
+    Load(0, Pattern(64));
+    ShowWindow();
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        SetFields(test.fields);
+        form->FillStyleGrids(true);
+        TStringGrid* grid = form->aStyleGrid;
+        grid->setFocus();
+        Click(grid, 4, 2);
+        QTest::keyClicks(grid, QStringLiteral("f"));
+        ASSERT_TRUE(grid->EditorMode());
+        QTest::keyClick(grid->InplaceEditor(), Qt::Key_D, Qt::ControlModifier);
+        ASSERT_TRUE(grid->EditorMode());
+        ASSERT_EQ(StyleGroup[0].RowKind[1], test.fields[2].first) << "the field on row 2 was deleted";
+        QTest::keyClicks(grid, test.typed);
+        EXPECT_EQ(grid->InplaceEditor()->text(), test.kept);
+        EXPECT_EQ(grid->Cell(4, 2), test.kept.toStdString());
+        QTest::keyClick(grid, Qt::Key_Escape);
+    }
+}
+
 class StyleGridTyping : public MainFormTest {
 protected:
     void SetUp() override

@@ -59,6 +59,48 @@ TEST(Edit, APasteKeepsWhatFitsAndTheTextAroundIt)
     EXPECT_EQ(edit.text(), QStringLiteral("a€€b")) << "8 bytes: a, two euro signs, b";
 }
 
+// The paste goes between "<" and ">", which count towards the limit.
+TEST(Edit, ALongPasteKeepsExactlyTheStartThatFits)
+{
+    struct Case {
+        const char* name;
+        TEditBytes counted;
+        int limit;
+        QString pasted;
+        QString kept;
+    };
+    constexpr qsizetype Long = 100'000;
+    const QString letters(Long, u'x');
+    const QString euros(Long, QChar(0x20AC));
+    const QString accents(Long, QChar(0xE9));
+    const QString faces = QStringLiteral("\U0001F600").repeated(Long);
+    const Case cases[] = {
+        {"UTF-8, letters", TEditBytes::Utf8, 6, letters, QStringLiteral("<xxxx>")},
+        {"UTF-8, a three-byte character over the limit", TEditBytes::Utf8, 9, QStringLiteral("a") + euros,
+         QStringLiteral("<a\u20AC\u20AC>")},
+        {"UTF-8, two-byte characters", TEditBytes::Utf8, 7, accents, QStringLiteral("<\u00E9\u00E9>")},
+        {"UTF-8, a pair of surrogates over the limit", TEditBytes::Utf8, 12, QStringLiteral("ab") + faces,
+         QStringLiteral("<ab\U0001F600\U0001F600>")},
+        {"data, Latin-1 counts one", TEditBytes::Data, 7, accents, QStringLiteral("<\u00E9\u00E9\u00E9\u00E9\u00E9>")},
+        {"data, a three-byte character over the limit", TEditBytes::Data, 10, QStringLiteral("\u00FF") + euros,
+         QStringLiteral("<\u00FF\u20AC\u20AC>")},
+        {"data, a pair of surrogates over the limit", TEditBytes::Data, 9, QStringLiteral("\u00FF") + faces,
+         QStringLiteral("<\u00FF\U0001F600>")},
+        {"nothing fits", TEditBytes::Data, 4, euros, QStringLiteral("<>")},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        TEdit edit;
+        edit.SetMaxLength(test.limit, test.counted);
+        edit.setText(QStringLiteral("<>"));
+        edit.setCursorPosition(1);
+        QApplication::clipboard()->setText(test.pasted);
+        QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(edit.text(), test.kept);
+        EXPECT_EQ(edit.cursorPosition(), test.kept.size() - 1) << "the cursor stands behind what was kept";
+    }
+}
+
 TEST(Edit, APastePassesTheKeyPressEventCharacterByCharacter)
 {
     TEdit edit;
@@ -89,7 +131,8 @@ TEST(Edit, ComposedTextPassesTheKeyPressEventAndLeavesOutLoneSurrogateHalves)
     composed.setCommitString(QStringLiteral("a#\U0001F600") + QChar(0xDC00) + QStringLiteral("\rb"));
     QApplication::sendEvent(&edit, &composed);
     EXPECT_EQ(edit.text(), QStringLiteral("a\U0001F600b"));
-    EXPECT_EQ(seen, QStringLiteral("a#b")) << "Enter is no text";
+    EXPECT_EQ(seen, QStringLiteral("a#") + QChar(0xD83D) + QStringLiteral("b"))
+        << "a character above U+FFFF shows as its first half; Enter is no text";
 }
 
 TEST(Edit, TextSetByTheProgramStaysWholeAndCanBeShortened)

@@ -367,6 +367,23 @@ TEST_F(StringGridTest, AFixedPitchColumnDrawsEachCharacterInACellOfItsOwn)
     EXPECT_NE(draw(wide, 0, 0), draw(blanks, 0, 0)) << "a wide sign still shows";
 }
 
+TEST_F(StringGridTest, ALeadingByteOrderMarkTakesItsCellInAFixedPitchColumn)
+{
+    const QFont face = DrawInBlackOnWhite();
+    grid.SetColWidth(2, 120);
+    grid.SetFixedPitchCol(2, true);
+    const int pitch = QFontMetrics(face).horizontalAdvance(QLatin1Char('0'));
+    const QRect cell = grid.CellRect(2, 3);
+    const QRect second(cell.left() + 2 + pitch, cell.top(), pitch, cell.height());
+    auto draw = [&](std::string_view text) {
+        grid.SetCell(2, 3, text);
+        return grid.viewport()->grab().toImage().copy(second);
+    };
+    EXPECT_EQ(draw("\xEF\xBB\xBF"
+                   "A"),
+              draw(" A"));
+}
+
 TEST_F(StringGridTest, EveryColumnDrawsControlCharactersAsBlanksOneDigitWide)
 {
     const QFont face = DrawInBlackOnWhite();
@@ -693,6 +710,55 @@ TEST_F(StringGridEditorTest, LeavingTheCellRunsOnSelectCellBeforeTheEditorCloses
     EXPECT_EQ(grid.Cell(3, 6), "reverted");
 }
 
+TEST_F(StringGridEditorTest, ACellSetUnderTheOpenEditorIsOpenedAnewWithItsOwnLimit)
+{
+    byteLimit = 2;
+    Type("x");
+    ASSERT_TRUE(grid.EditorMode());
+    byteLimit = 5;
+    grid.SetCell(3, 5, "new");
+    EXPECT_EQ(log, (std::vector<std::string>{"get 3,5 old", "get 3,5 new"}));
+    Type("abcdefg");
+    EXPECT_EQ(EditorText(), "abcde");
+
+    // A handler that fails leaves the new text in the cell and the editor shut.
+    MessageRecorder recorder;
+    grid.OnGetEditText = [](TStringGrid*, int, int, QString&) { throw ERangeError(); };
+    grid.SetCell(3, 5, "again");
+    EXPECT_FALSE(grid.EditorMode());
+    EXPECT_EQ(grid.Cell(3, 5), "again");
+    EXPECT_EQ(recorder.Errors, std::vector<std::string>{"Range check error"});
+}
+
+TEST_F(StringGridEditorTest, ACellTextThatStartsWithAByteOrderMarkKeepsItThroughTheEditor)
+{
+    const std::string marked = "\xEF\xBB\xBF"
+                               "old";
+    const QString shown = QStringView(u"\uFEFFold").toString();
+    grid.SetCell(3, 5, marked);
+    QString got;
+    grid.OnGetEditText = [&](TStringGrid*, int, int, QString& value) { got = value; };
+    QTest::keyClick(&grid, Qt::Key_F2);
+    ASSERT_TRUE(grid.EditorMode());
+    EXPECT_EQ(got, shown);
+    EXPECT_EQ(EditorText(), shown);
+    QTest::keyClick(grid.InplaceEditor(), Qt::Key_End);
+    Type("x");
+    EXPECT_EQ(grid.Cell(3, 5), marked + "x");
+    QTest::keyClick(grid.InplaceEditor(), Qt::Key_Escape);
+    EXPECT_EQ(grid.Cell(3, 5), marked);
+
+    // Set under the open editor, too; typed and taken back, the text is written as it was.
+    QTest::keyClick(&grid, Qt::Key_F2);
+    grid.SetCell(3, 5, marked);
+    EXPECT_EQ(EditorText(), shown);
+    QTest::keyClick(grid.InplaceEditor(), Qt::Key_End);
+    Type("x");
+    QTest::keyClick(grid.InplaceEditor(), Qt::Key_Backspace);
+    QTest::keyClick(grid.InplaceEditor(), Qt::Key_Return);
+    EXPECT_EQ(grid.Cell(3, 5), marked);
+}
+
 TEST_F(StringGridEditorTest, ByteLimitCountsLatin1AsOneAndOthersByTheirUtf8Length)
 {
     struct Case {
@@ -761,6 +827,32 @@ TEST_F(StringGridEditorTest, PastedAndComposedTextPassTheKeyFilterAndTheByteLimi
     }
 }
 
+TEST_F(StringGridEditorTest, ALongPasteKeepsExactlyTheStartThatFits)
+{
+    struct Case {
+        int limit;
+        QString pasted;
+        QString kept;
+    };
+    constexpr qsizetype Long = 200'000;
+    const Case cases[] = {
+        {5, QString(Long, u'x'), QStringLiteral("xxxxx")},
+        {6, QStringLiteral("\u00E9") + QString(Long, QChar(0x20AC)), QStringLiteral("\u00E9\u20AC")},
+        {9, QStringLiteral("\u00FF") + QStringLiteral("\U0001F600").repeated(Long),
+         QStringLiteral("\u00FF\U0001F600\U0001F600")},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.limit);
+        byteLimit = test.limit;
+        grid.SetEditorMode(true);
+        QGuiApplication::clipboard()->setText(test.pasted);
+        QTest::keyClick(grid.InplaceEditor(), Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(EditorText(), test.kept);
+        EXPECT_EQ(grid.Cell(3, 5), test.kept.toStdString());
+        QTest::keyClick(grid.InplaceEditor(), Qt::Key_Escape);
+    }
+}
+
 TEST_F(StringGridEditorTest, AnOverLongCellTextOpensWholeAndCanOnlyBeShortened)
 {
     grid.SetCell(3, 5, "abcdef");
@@ -776,7 +868,7 @@ TEST_F(StringGridEditorTest, AnOverLongCellTextOpensWholeAndCanOnlyBeShortened)
     EXPECT_EQ(grid.Cell(3, 5), "abcde");
 }
 
-// A character above U+FFFF is a pair of halves that no key filter could take apart.
+// A character above U+FFFF is a pair of halves that no key filter may take apart.
 TEST_F(StringGridEditorTest, APastedPairOfSurrogatesPassesWholeAndALoneHalfNot)
 {
     grid.SetEditorMode(true);
@@ -784,7 +876,7 @@ TEST_F(StringGridEditorTest, APastedPairOfSurrogatesPassesWholeAndALoneHalfNot)
     event.setCommitString(QStringLiteral("a\U0001F600") + QChar(0xD800) + QStringLiteral("b"));
     QApplication::sendEvent(grid.InplaceEditor(), &event);
     EXPECT_EQ(EditorText(), QStringLiteral("a\U0001F600b"));
-    EXPECT_EQ(keys, "ab");
+    EXPECT_EQ(keys, QStringLiteral("a") + QChar(0xD83D) + QStringLiteral("b")) << "the pair is asked by its first half";
 }
 
 TEST_F(StringGridEditorTest, OpensOnASelectableCellOnlyWhileEditingIsOn)
