@@ -82,7 +82,7 @@ void TStringGrid::Private::ensureEditor()
     QObject::connect(editor, &QLineEdit::textEdited, q, [this](const QString& text) { editorEdited(text); });
 }
 
-void TStringGrid::Private::openEditor(QChar typed)
+void TStringGrid::Private::openEditor(const QString& typed)
 {
     if (!editing || editorOpen || !selectable(col, row))
         return;
@@ -104,8 +104,8 @@ void TStringGrid::Private::openEditor(QChar typed)
     editor->show();
     editor->setFocus(Qt::OtherFocusReason);
     editor->selectAll();
-    if (IsTextChar(typed))
-        insertIntoEditor(QString(typed));
+    if (!typed.isEmpty())
+        insertIntoEditor(typed);
 }
 
 bool TStringGrid::Private::getEditText(QString& value)

@@ -125,6 +125,16 @@ void TStringGrid::keyPressEvent(QKeyEvent* event)
         d->openEditor();
         return;
     }
+    const QString pair = TypedPair(event);
+    if (!pair.isEmpty()) {
+        // The key handler takes one QChar: it is asked about the first half, which it lists as no
+        // key, and a half it leaves as it was opens the editor with the whole character, as the
+        // editor's own filter lets a pair in.
+        QChar first = pair.front();
+        if (Fire(OnKeyPress, this, first) && first == pair.front())
+            d->openEditor(pair);
+        return;
+    }
     QChar key = TypedChar(event);
     if (key.isNull()) {
         event->ignore();
@@ -133,7 +143,7 @@ void TStringGrid::keyPressEvent(QKeyEvent* event)
     if (!Fire(OnKeyPress, this, key) || key.isNull())
         return;
     if (IsTextChar(key))
-        d->openEditor(key);
+        d->openEditor(QString(key));
     else if (key == u'\r' && d->editing)
         d->openEditor();
     else if (key != u'\b')

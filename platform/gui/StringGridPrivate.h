@@ -141,7 +141,7 @@ struct TStringGrid::Private {
     // ---- In-place editor
     void ensureEditor();
     // Opens the editor on the selected cell; a typed character replaces the cell's text.
-    void openEditor(QChar typed = QChar());
+    void openEditor(const QString& typed = QString());
     // Takes the edited cell's text as the editor's original and asks OnGetEditText for the text
     // to show and the limit; false when the handler failed.
     bool getEditText(QString& value);

@@ -2,9 +2,18 @@
 
 #include <QKeyEvent>
 
+namespace {
+
+bool HeldWithControl(const QKeyEvent* event)
+{
+    return (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0;
+}
+
+} // namespace
+
 QChar TypedChar(const QKeyEvent* event)
 {
-    const bool control = (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0;
+    const bool control = HeldWithControl(event);
     switch (event->key()) {
     case Qt::Key_Backspace:
         return control ? QChar() : QChar(u'\b');
@@ -23,4 +32,12 @@ QChar TypedChar(const QKeyEvent* event)
     if (key.isSurrogate() || key.category() == QChar::Other_Control)
         return {};
     return key;
+}
+
+QString TypedPair(const QKeyEvent* event)
+{
+    const QString text = event->text();
+    if (HeldWithControl(event) || text.size() != 2 || !text[0].isHighSurrogate() || !text[1].isLowSurrogate())
+        return {};
+    return text;
 }

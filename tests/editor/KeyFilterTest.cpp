@@ -71,4 +71,33 @@ TEST_F(KeyFilter, ACharacterAboveUFFFFPassesTheBoxsFilterLikeAnyOther)
     EXPECT_TRUE(recorder.Messages.empty());
 }
 
+// Typed on a cell whose editor is closed, it opens the editor as any other typed character does,
+// where the filter takes it.
+TEST_F(KeyFilter, ACharacterAboveUFFFFTypedOnAClosedCellOpensItsEditorWhereTheFilterTakesIt)
+{
+    Load(0, Pattern(64));
+    SetFields({{vkBinary, 1}, {vkChars, 8}});
+    form->FillStyleGrids(true);
+    ShowWindow();
+    TStringGrid* grid = form->aStyleGrid;
+    const QString emoji = QStringLiteral("\U0001F600");
+    struct Case {
+        int row;
+        bool opens;
+    };
+    for (const Case test : {Case{1, false}, Case{2, true}}) {
+        SCOPED_TRACE(test.row);
+        grid->setFocus();
+        Click(grid, TMainForm::StyleValueColumn, test.row);
+        grid->SetEditorMode(false);
+        TypeText(grid, emoji);
+        ASSERT_EQ(grid->EditorMode(), test.opens);
+        if (test.opens) {
+            EXPECT_EQ(grid->InplaceEditor()->text(), emoji);
+        }
+        grid->SetEditorMode(false);
+    }
+    EXPECT_TRUE(recorder.Messages.empty());
+}
+
 } // namespace
