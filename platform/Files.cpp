@@ -223,6 +223,18 @@ void TBinaryFile::Close()
         ThrowOsError(errno, m_path);
 }
 
+void RenameFile(const std::string& from, const std::string& to)
+{
+    if (::rename(from.c_str(), to.c_str()) != 0)
+        ThrowOsError(errno, to);
+}
+
+void DeleteFile(const std::string& path)
+{
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT)
+        ThrowOsError(errno, path);
+}
+
 std::string ReadWholeFile(const std::string& path)
 {
     // The open that refuses a pipe or a device: one waits for a writer, another never ends.

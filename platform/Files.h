@@ -55,6 +55,12 @@ private:
     std::string m_path;
 };
 
+// Gives the file at from the name to, in one step that replaces whatever file had that name;
+// raises EInOutError when it cannot.
+void RenameFile(const std::string& from, const std::string& to);
+// Deletes the file; raises EInOutError when it cannot, unless nothing is at the path.
+void DeleteFile(const std::string& path);
+
 // Reads a whole file; raises EInOutError when it cannot be opened or read.
 [[nodiscard]] std::string ReadWholeFile(const std::string& path);
 

@@ -288,6 +288,26 @@ TEST_F(FilesTest, TextWriterEndsEveryLineWithCrLf)
     EXPECT_EQ(Content(path), "first\r\n\r\nthird\r\n");
 }
 
+TEST_F(FilesTest, RenameReplacesTheTargetAndFailuresAreInOutErrors)
+{
+    const std::string from = Write("new", "new");
+    const std::string to = Write("kept", "kept");
+    RenameFile(from, to);
+    EXPECT_EQ(Content(to), "new");
+    EXPECT_FALSE(FileExists(from));
+    EXPECT_THROW(RenameFile(from, to), EInOutError);
+
+    std::filesystem::create_directory(PathOf("folder"));
+    std::ofstream(PathOf("folder/inside")) << "x";
+    EXPECT_THROW(RenameFile(to, PathOf("folder")), EInOutError);
+    EXPECT_EQ(Content(to), "new");
+
+    DeleteFile(to);
+    EXPECT_FALSE(FileExists(to));
+    EXPECT_NO_THROW(DeleteFile(to));
+    EXPECT_THROW(DeleteFile(PathOf("folder")), EInOutError);
+}
+
 TEST(FileNames, SplitAndChangeTheExtension)
 {
     struct TCase {
