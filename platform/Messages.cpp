@@ -14,25 +14,20 @@ TMessageHook& MessageHook()
     return hook;
 }
 
-TMessageHook& ErrorHook()
+TErrorBoxHook& ErrorHook()
 {
-    static TMessageHook hook;
+    static TErrorBoxHook hook;
     return hook;
-}
-
-void Show(const TMessageHook& hook, const char* prefix, const std::string& text)
-{
-    if (hook)
-        hook(text);
-    else
-        std::fprintf(stderr, "%s%s\n", prefix, text.c_str());
 }
 
 } // namespace
 
 void ShowMessage(const std::string& text)
 {
-    Show(MessageHook(), "", text);
+    if (MessageHook())
+        MessageHook()(text);
+    else
+        std::fprintf(stderr, "%s\n", text.c_str());
 }
 
 TMessageHook SetShowMessageHook(TMessageHook hook)
@@ -40,12 +35,15 @@ TMessageHook SetShowMessageHook(TMessageHook hook)
     return std::exchange(MessageHook(), std::move(hook));
 }
 
-void ShowErrorBox(const std::string& text)
+void ShowErrorBox(const ERuntimeError& error)
 {
-    Show(ErrorHook(), "Error: ", text);
+    if (ErrorHook())
+        ErrorHook()(error);
+    else
+        std::fprintf(stderr, "Error: %s\n", error.what());
 }
 
-TMessageHook SetErrorBoxHook(TMessageHook hook)
+TErrorBoxHook SetErrorBoxHook(TErrorBoxHook hook)
 {
     return std::exchange(ErrorHook(), std::move(hook));
 }
@@ -56,9 +54,9 @@ bool RunHandler(const std::function<void()>& handler)
         handler();
         return true;
     } catch (const ERuntimeError& error) {
-        ShowErrorBox(error.what());
+        ShowErrorBox(error);
     } catch (const std::bad_alloc&) {
-        ShowErrorBox(EOutOfMemory().what());
+        ShowErrorBox(EOutOfMemory());
     }
     return false;
 }

@@ -7,14 +7,19 @@
 #include <functional>
 #include <string>
 
+class ERuntimeError;
+
 using TMessageHook = std::function<void(const std::string& text)>;
+// The error box is handed the error itself, so that it shows the name of a file an error is about
+// apart from the error's words (EInOutError::Path).
+using TErrorBoxHook = std::function<void(const ERuntimeError& error)>;
 
 void ShowMessage(const std::string& text);
 // Installs a new hook and returns the one it replaces; an empty hook restores the default.
 TMessageHook SetShowMessageHook(TMessageHook hook);
 
-void ShowErrorBox(const std::string& text);
-TMessageHook SetErrorBoxHook(TMessageHook hook);
+void ShowErrorBox(const ERuntimeError& error);
+TErrorBoxHook SetErrorBoxHook(TErrorBoxHook hook);
 
 // Runs one event handler to its end: a runtime error (ERuntimeError, or memory that could not
 // be had) ends the handler there and is shown in the error box. Returns false when it did.

@@ -3,7 +3,8 @@
 #include <limits>
 
 EInOutError::EInOutError(int errorCode, const std::string& osText, const std::string& path)
-    : ERuntimeError(path.empty() ? osText : osText + ": " + path), m_errorCode(errorCode)
+    : ERuntimeError(path.empty() ? osText : osText + ": " + path), m_errorCode(errorCode), m_osText(osText),
+      m_path(path)
 {
 }
 

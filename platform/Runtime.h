@@ -13,14 +13,22 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// A file operation failed; carries the OS error code and its text.
+// A file operation failed; carries the OS error code, its text and the path of the file. The path
+// is bytes that need not be UTF-8 and may hold characters that turn text around, so it is kept
+// apart from the OS text: the error box shows it the way file names show. what() joins the two,
+// "text: path", for whoever has no box to show them in.
 class EInOutError : public ERuntimeError {
 public:
     EInOutError(int errorCode, const std::string& osText, const std::string& path);
     [[nodiscard]] int ErrorCode() const { return m_errorCode; }
+    [[nodiscard]] const std::string& OsText() const { return m_osText; }
+    // Empty where the error is about no file.
+    [[nodiscard]] const std::string& Path() const { return m_path; }
 
 private:
     int m_errorCode;
+    std::string m_osText;
+    std::string m_path;
 };
 
 // Error codes for transfers that moved fewer bytes than asked (no errno describes them).

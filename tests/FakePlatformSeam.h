@@ -42,7 +42,10 @@ public:
     std::vector<std::string> StartedPrograms;
 
     void MessageBox(const std::string& text) override { ADD_FAILURE() << "a message box reached the seam: " << text; }
-    void ErrorBox(const std::string& text) override { ADD_FAILURE() << "an error box reached the seam: " << text; }
+    void ErrorBox(const QString& text) override
+    {
+        ADD_FAILURE() << "an error box reached the seam: " << text.toStdString();
+    }
     bool ExecuteOpenDialog(const TFileDialogSpec& spec, std::string& fileName) override
     {
         return Answer(false, spec, fileName);

@@ -1,7 +1,9 @@
 #pragma once
-// Records what the message box and the error box would have shown, for the life of the object.
+// Records what the message box would have shown, and each error of the error box as its words
+// and path run together (what()), for the life of the object.
 
 #include "Messages.h"
+#include "Runtime.h"
 
 #include <string>
 #include <vector>
@@ -10,7 +12,7 @@ class MessageRecorder {
 public:
     MessageRecorder()
         : m_previousMessage(SetShowMessageHook([this](const std::string& text) { Messages.push_back(text); })),
-          m_previousError(SetErrorBoxHook([this](const std::string& text) { Errors.push_back(text); }))
+          m_previousError(SetErrorBoxHook([this](const ERuntimeError& error) { Errors.push_back(error.what()); }))
     {
     }
     ~MessageRecorder()
@@ -26,5 +28,5 @@ public:
 
 private:
     TMessageHook m_previousMessage;
-    TMessageHook m_previousError;
+    TErrorBoxHook m_previousError;
 };

@@ -4,6 +4,7 @@
 #include "FontChoiceDialog.h"
 #include "Messages.h"
 #include "ProgramStart.h"
+#include "Runtime.h"
 #include "TextCodec.h"
 
 #include <QApplication>
@@ -37,6 +38,16 @@ QString BoxText(const std::string& text)
     QString result = Utf8ToText(text);
     result.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
     return result;
+}
+
+// A path's bytes put into the words as they are could turn the text around (U+202E), hide
+// characters or show two names as one; the path shows the way file names show instead.
+QString ErrorBoxText(const ERuntimeError& error)
+{
+    const auto* inOut = dynamic_cast<const EInOutError*>(&error);
+    if (inOut == nullptr || inOut->Path().empty())
+        return BoxText(error.what());
+    return BoxText(inOut->OsText()) + QStringLiteral(": ") + FileNameToDisplay(inOut->Path());
 }
 
 QStringList NameFilters(const QString& filter)
@@ -90,13 +101,13 @@ bool ExecuteFileDialog(const TFileDialogSpec& spec, std::string& fileName, QFile
 
 // A box belongs to the window the user is in, so that it shows above a dialog that stays on top
 // of the others.
-void ShowBox(QMessageBox::Icon icon, const std::string& text)
+void ShowBox(QMessageBox::Icon icon, const QString& text)
 {
     const TActiveWindowReturn activeWindowReturn;
     QWidget* owner = QApplication::activeModalWidget();
     if (owner == nullptr)
         owner = QApplication::activeWindow();
-    QMessageBox box(icon, ApplicationTitle(), BoxText(text), QMessageBox::Ok, owner);
+    QMessageBox box(icon, ApplicationTitle(), text, QMessageBox::Ok, owner);
     // A file name in the text may look like markup, which the box would otherwise guess it is.
     box.setTextFormat(Qt::PlainText);
     // A close box only: the desktop's other buttons would crowd a short caption out of the title
@@ -112,10 +123,10 @@ void ShowBox(QMessageBox::Icon icon, const std::string& text)
 
 void TPlatformSeam::MessageBox(const std::string& text)
 {
-    ShowBox(QMessageBox::NoIcon, text);
+    ShowBox(QMessageBox::NoIcon, BoxText(text));
 }
 
-void TPlatformSeam::ErrorBox(const std::string& text)
+void TPlatformSeam::ErrorBox(const QString& text)
 {
     ShowBox(QMessageBox::Critical, text);
 }
@@ -184,5 +195,5 @@ QString ApplicationTitle()
 void InstallMessageBoxes()
 {
     SetShowMessageHook([](const std::string& text) { Platform().MessageBox(text); });
-    SetErrorBoxHook([](const std::string& text) { Platform().ErrorBox(text); });
+    SetErrorBoxHook([](const ERuntimeError& error) { Platform().ErrorBox(ErrorBoxText(error)); });
 }

@@ -22,9 +22,10 @@ class TPlatformSeam {
 public:
     virtual ~TPlatformSeam() = default;
 
-    // Modal boxes with an OK button; texts are UTF-8.
+    // Modal boxes with an OK button. The message is UTF-8; the error box's text is as it shows,
+    // the name of a file in it already in the form that file names show in.
     virtual void MessageBox(const std::string& text);
-    virtual void ErrorBox(const std::string& text);
+    virtual void ErrorBox(const QString& text);
 
     // fileName is the proposed name on entry and the chosen one after OK. The open dialog
     // accepts a name that does not exist; the save dialog replaces a file without a question.
@@ -48,5 +49,6 @@ TPlatformSeam* SetPlatformSeam(TPlatformSeam* seam);
 void SetApplicationTitle(const QString& title);
 [[nodiscard]] QString ApplicationTitle();
 
-// Sends ShowMessage and the error box to the platform's modal boxes.
+// Sends ShowMessage and the error box to the platform's modal boxes. An error about a file shows
+// its words, then the file's path the way file names show, in both programs alike.
 void InstallMessageBoxes();

@@ -2,6 +2,7 @@
 #include "ModalAnswer.h"
 
 #include "BrokenReads.h"
+#include "ShownErrorBoxes.h"
 #include "TextCodec.h"
 
 #include <QDropEvent>
@@ -12,6 +13,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -386,6 +388,31 @@ TEST_F(DumpPane, AnOpenOrADropThatCannotOpenTheFileLeavesThePaneAndTheWindowAsTh
     EXPECT_EQ(form->aDumpGrid->Cell(2, 2), "07");
     form->mSave->trigger();
     EXPECT_EQ(ReadFile(path)[0x10], 0x07) << "the pane still holds its own file";
+}
+
+TEST_F(DumpPane, TheErrorBoxNamesAFileThatCannotBeOpenedTheWayTheCaptionShowsIt)
+{
+    const std::string invoice = folder.path().toStdString() + "/invoice_\u202Efdp.exe";
+    const std::string stray = folder.path().toStdString() + "/bad\xFE.bin";
+    for (const std::string& path : {invoice, stray}) {
+        std::ofstream(path, std::ios::binary) << "data";
+        std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+    }
+    for (const bool drop : {false, true}) {
+        SCOPED_TRACE(drop ? "drop" : "open");
+        ShownErrorBoxes boxes;
+        for (const std::string& path : {invoice, stray}) {
+            if (drop) {
+                RunHandler([&] { form->WMDropFiles(path); });
+            } else {
+                boxes.FileAnswers = {path};
+                form->mOpen->trigger();
+            }
+        }
+        const std::vector<QString> expected = {QStringLiteral("Permission denied: ") + FileNameToDisplay(invoice),
+                                               QStringLiteral("Permission denied: ") + FileNameToDisplay(stray)};
+        EXPECT_EQ(boxes.Texts, expected);
+    }
 }
 
 TEST_F(DumpPane, AReadThatBreaksOffShowsWhatThePaneNowHoldsWithTheCursorOnTheSelection)

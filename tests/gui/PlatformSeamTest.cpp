@@ -8,6 +8,8 @@
 #include "Messages.h"
 #include "ModalAnswer.h"
 #include "Runtime.h"
+#include "ShownErrorBoxes.h"
+#include "TextCodec.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -32,10 +34,10 @@ namespace {
 class MessageBoxSeam : public TPlatformSeam {
 public:
     void MessageBox(const std::string& text) override { Messages.push_back(text); }
-    void ErrorBox(const std::string& text) override { Errors.push_back(text); }
+    void ErrorBox(const QString& text) override { Errors.push_back(text); }
 
     std::vector<std::string> Messages;
-    std::vector<std::string> Errors;
+    std::vector<QString> Errors;
 };
 
 TEST(PlatformSeam, TheMessageBoxesGoThroughTheInstalledSeam)
@@ -43,15 +45,44 @@ TEST(PlatformSeam, TheMessageBoxesGoThroughTheInstalledSeam)
     MessageBoxSeam seam;
     TPlatformSeam* const previousSeam = SetPlatformSeam(&seam);
     const TMessageHook previousMessage = SetShowMessageHook({});
-    const TMessageHook previousError = SetErrorBoxHook({});
+    const TErrorBoxHook previousError = SetErrorBoxHook({});
     InstallMessageBoxes();
     ShowMessage("Input error.");
-    ShowErrorBox("Range check error");
+    ShowErrorBox(ERangeError());
     SetShowMessageHook(previousMessage);
     SetErrorBoxHook(previousError);
     SetPlatformSeam(previousSeam);
     EXPECT_EQ(seam.Messages, std::vector<std::string>{"Input error."});
-    EXPECT_EQ(seam.Errors, std::vector<std::string>{"Range check error"});
+    EXPECT_EQ(seam.Errors, std::vector<QString>{QStringLiteral("Range check error")});
+}
+
+TEST(PlatformSeam, AnErrorAboutAFileShowsItsNameTheWayFileNamesShow)
+{
+    struct Case {
+        const char* name;
+        std::string path;
+    };
+    const Case cases[] = {
+        {"a name that turns its end around", "/tmp/rlo_\xE2\x80\xAEtxt.exe"},
+        {"a stray byte", "/tmp/bad\xFE.bin"},
+        {"another stray byte", "/tmp/bad\xFF.bin"},
+        {"a line break", "/tmp/two\nlines\n\r.bin"},
+        {"a name that is no UTF-8 in a folder that is", "/tmp/caf\xC3\xA9/caf\xE9.bin"},
+    };
+    std::vector<QString> shown;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const ShownErrorBoxes boxes;
+        RunHandler([&] { throw EInOutError(EACCES, "Permission denied", test.path); });
+        ASSERT_EQ(boxes.Texts.size(), 1u);
+        const QString text = boxes.Texts[0];
+        EXPECT_EQ(text, QStringLiteral("Permission denied: ") + FileNameToDisplay(test.path));
+        EXPECT_FALSE(text.contains(QChar(0x202E)));
+        EXPECT_FALSE(text.contains(QChar::ReplacementCharacter));
+        EXPECT_FALSE(text.contains(QLatin1Char('\n')));
+        shown.push_back(text);
+    }
+    EXPECT_NE(shown[1], shown[2]) << "two names that differ show differently";
 }
 
 TEST(PlatformSeam, AMessageBoxShowsAboveTheDialogThatStaysOnTopWithACloseBoxOnly)
@@ -98,9 +129,12 @@ TEST(PlatformSeam, TheBoxesOfTheDispatcherShowTheirTextAsPlainText)
         {"a message in markup", [] { ShowMessage("<b>bold</b> &amp;"); }, QStringLiteral("<b>bold</b> &amp;")},
         {"a message that starts with U+FEFF", [] { ShowMessage("\xEF\xBB\xBFnote"); },
          QStringView(u"\uFEFFnote").toString()},
+        {"an error naming a file that turns its end around",
+         [] { throw EInOutError(EINVAL, "Invalid argument", "/tmp/rlo_\xE2\x80\xAEtxt.exe"); },
+         QStringLiteral("Invalid argument: ") + FileNameToDisplay("/tmp/rlo_\xE2\x80\xAEtxt.exe")},
     };
     const TMessageHook previousMessage = SetShowMessageHook({});
-    const TMessageHook previousError = SetErrorBoxHook({});
+    const TErrorBoxHook previousError = SetErrorBoxHook({});
     InstallMessageBoxes();
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);

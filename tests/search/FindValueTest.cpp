@@ -1,6 +1,8 @@
 #include "TrawlboxFixture.h"
 
 #include "SearchResultFile.h"
+#include "ShownErrorBoxes.h"
+#include "TextCodec.h"
 
 namespace {
 
@@ -234,6 +236,26 @@ TEST_F(FindValueTest, AReadErrorEndsTheSearchInTheErrorBoxAfterClosingTheTempora
     EXPECT_TRUE(seam.OpenedDocuments.empty());
     EXPECT_FALSE(form->CheckListBox1->testAttribute(Qt::WA_SetCursor));
     EXPECT_TRUE(form->mFindValue->isEnabled());
+}
+
+TEST_F(FindValueTest, TheErrorBoxNamesAFileThatCannotBeSearchedTheWayTheListShowsIt)
+{
+    for (const std::string name : {"rlo_\xE2\x80\xAEtxt.exe", "bad\xFE.bin"}) {
+        SCOPED_TRACE(name);
+        const std::string good = WriteTree("good.bin", "q");
+        // Listed as a file, then a pipe in its place: the search refuses it at once.
+        const std::string path = WriteTree(name, "q");
+        List({{good, true}, {path, true}});
+        std::filesystem::remove(path);
+        ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+        const ShownErrorBoxes boxes;
+        Find(QStringLiteral("q"), QStringLiteral("Chat"));
+        const QString shown = FileNameToDisplay(path);
+        EXPECT_EQ(boxes.Texts, std::vector<QString>{QStringLiteral("Invalid argument: ") + shown});
+        EXPECT_EQ(form->CheckListBox1->model()->index(1, 0).data().toString(), shown);
+        form->CheckListBox1->Clear();
+        std::filesystem::remove(path);
+    }
 }
 
 TEST_F(FindValueTest, NoInTheValueDialogSearchesNothing)
