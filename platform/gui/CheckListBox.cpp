@@ -81,7 +81,6 @@ public:
         m_checked.clear();
         m_index.clear();
         m_shown = 0;
-        m_updates = 0;
         endResetModel();
     }
 

@@ -30,8 +30,8 @@ public:
     // TCheckListUpdate.
     void BeginUpdate();
     void EndUpdate();
-    // Removes every item and ends every update: a new listing starts on a list that shows what is
-    // added, whatever became of the additions before it.
+    // Removes every item. An update goes on until whoever began it ends it, so that the end of an
+    // update begun before the clearing cannot end one begun after it.
     void Clear();
 
     [[nodiscard]] bool Checked(int index) const;

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -182,7 +183,7 @@ TEST(CheckListBox, ItemsAddedInAnUpdateAreItemsAtOnceAndShownInOneInsertion)
     EXPECT_EQ(inserted.count(), 2);
 }
 
-TEST(CheckListBox, AnErrorInAnUpdateOrAClearingEndsTheUpdate)
+TEST(CheckListBox, AnErrorInAnUpdateEndsTheUpdate)
 {
     TCheckListBox list;
     try {
@@ -195,16 +196,29 @@ TEST(CheckListBox, AnErrorInAnUpdateOrAClearingEndsTheUpdate)
     EXPECT_EQ(list.model()->rowCount(), 1);
     list.Add("/t/b");
     EXPECT_EQ(list.model()->rowCount(), 2) << "an addition after the error is shown at once";
+}
 
-    // A listing started while an update holds the list shows its items all the same.
-    list.BeginUpdate();
-    list.BeginUpdate();
+// Only the holder of an update ends it: a clearing that ended it too would let the holder, once
+// gone, end the update of whoever began one after the clearing.
+TEST(CheckListBox, AClearingLeavesEachUpdateToItsHolder)
+{
+    TCheckListBox list;
+    std::optional<TCheckListUpdate> earlier(std::in_place, list);
+    list.Add("/t/a");
     list.Clear();
+    list.Add("/t/b");
+    EXPECT_EQ(list.Count(), 1);
+    EXPECT_EQ(list.model()->rowCount(), 0);
+    std::optional<TCheckListUpdate> later(std::in_place, list);
     list.Add("/t/c");
-    EXPECT_EQ(list.model()->rowCount(), 1);
-    list.EndUpdate();
+    earlier.reset();
     list.Add("/t/d");
-    EXPECT_EQ(list.model()->rowCount(), 2);
+    EXPECT_EQ(list.model()->rowCount(), 0) << "the later update holds the list still";
+    QSignalSpy inserted(list.model(), &QAbstractItemModel::rowsInserted);
+    later.reset();
+    EXPECT_EQ(inserted.count(), 1);
+    ASSERT_EQ(list.model()->rowCount(), 3);
+    EXPECT_EQ(list.model()->index(2, 0).data().toString(), QStringLiteral("/t/d"));
 }
 
 TEST(CheckListBox, ItemsAreAppendedUntickedAndTickedOneByOneOrAll)
