@@ -52,6 +52,18 @@ private:
     ::_exit(127);
 }
 
+// A fork from the child: the process's fork handlers, which libraries register for a process
+// that goes on after a fork, do not run there. In the child of a program with threads only the
+// simplest calls are sound, and the child lives only to start the grandchild.
+pid_t ForkWithoutHandlers()
+{
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 34))
+    return ::_Fork();
+#else
+    return ::fork();
+#endif
+}
+
 } // namespace
 
 // The program runs as a grandchild in a session of its own whose parent ends at once, so this
@@ -66,7 +78,7 @@ bool StartDetached(const std::string& path)
         return false;
     if (child == 0) {
         ::setsid();
-        const pid_t grandchild = ::fork();
+        const pid_t grandchild = ForkWithoutHandlers();
         if (grandchild == 0)
             ExecProgram(path.c_str(), report.WriteEnd());
         ::_exit(grandchild < 0 ? 1 : 0);
