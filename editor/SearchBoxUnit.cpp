@@ -55,8 +55,8 @@ TSearchBox::TSearchBox(QWidget* parent, TFormCreation&& creation) : TForm(creati
     Edit1 = new TEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setGeometry(1, 1, 212, 20);
-    // "Chat" searches for the text's bytes: at most 80 of them.
-    Edit1->SetMaxLength(80, TEditBytes::Data);
+    // "Chat" searches for the text's UTF-8: at most 80 bytes of it.
+    Edit1->SetMaxLength(80, TEditBytes::Utf8);
 
     SpeedButton1 = new TSpeedButton(this);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
@@ -101,7 +101,8 @@ void TSearchBox::SpeedButton2Click(TSpeedButton*)
 
 void TSearchBox::SetValueAndClose(int result)
 {
-    // A character stands for its byte, so "Chat" searches for the very bytes the dump shows.
-    if (SetSearchValue(DisplayToBytes(Edit1->text()), KindOfLabel(ComboBox1->currentText())))
+    // The typed text is the user's words, so "Chat" searches for it as text is written in files
+    // here: as UTF-8, "é" as C3 A9. The other kinds take digits and letters of ASCII alone.
+    if (SetSearchValue(TextToUtf8(Edit1->text()), KindOfLabel(ComboBox1->currentText())))
         SetModalResult(result);
 }

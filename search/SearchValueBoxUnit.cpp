@@ -6,6 +6,7 @@
 #include "TextCodec.h"
 
 #include <algorithm>
+#include <string_view>
 
 TSearchValueBox* SearchValueBox = nullptr;
 
@@ -30,6 +31,20 @@ void ShowCaption(TSpeedButton* button, const QString& caption)
     button->setAutoRaise(false);
 }
 
+// The length of the longest start of the text within the capacity that ends between two UTF-8
+// sequences; a byte that starts no sequence counts as one.
+size_t Utf8PrefixLength(std::string_view text, size_t capacity)
+{
+    size_t length = 0;
+    while (length < text.size()) {
+        const size_t next = length + std::max<size_t>(1, Utf8SequenceLength(text.substr(length)));
+        if (next > capacity)
+            break;
+        length = next;
+    }
+    return length;
+}
+
 } // namespace
 
 TSearchValueBox::TSearchValueBox(QWidget* parent, TFormCreation&& creation) : TForm(creation, parent)
@@ -42,9 +57,8 @@ TSearchValueBox::TSearchValueBox(QWidget* parent, TFormCreation&& creation) : TF
     Edit1 = new TEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setGeometry(1, 1, 212, 20);
-    // The bytes the text stands for, as the dump shows them: a character above U+00FF takes more
-    // than one.
-    Edit1->SetMaxLength(ChatCapacity, TEditBytes::Data);
+    // The text's UTF-8, which "Chat" searches for.
+    Edit1->SetMaxLength(ChatCapacity, TEditBytes::Utf8);
 
     ComboBox1 = new QComboBox(this);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
@@ -92,7 +106,9 @@ void TSearchValueBox::SpeedButton1Click(TSpeedButton*)
 
 void TSearchValueBox::SpeedButton2Click(TSpeedButton*)
 {
-    if (MakePattern(ComboBox1->currentIndex(), DisplayToBytes(Edit1->text())))
+    // The typed text is the user's words, so "Chat" searches for it as text is written in files
+    // here: as UTF-8, "é" as C3 A9. The other kinds take digits and letters of ASCII alone.
+    if (MakePattern(ComboBox1->currentIndex(), TextToUtf8(Edit1->text())))
         SetModalResult(mrOk);
 }
 
@@ -102,8 +118,9 @@ bool TSearchValueBox::MakePattern(int Index, const std::string& Text)
     if (Index < 0 || Index > ChatIndex)
         return false;
     if (Index == ChatIndex) {
-        // The edit box holds no more; a longer text from elsewhere keeps its first bytes.
-        const auto length = std::min(Text.size(), static_cast<size_t>(ChatCapacity));
+        // The edit box holds no more; a longer text from elsewhere keeps the whole characters
+        // that fit.
+        const size_t length = Utf8PrefixLength(Text, ChatCapacity);
         std::copy_n(Text.begin(), length, Pattern.begin());
         PatternLength = static_cast<int32_t>(length);
         return true;

@@ -1,7 +1,7 @@
 #pragma once
 // The "Search Value" dialog: the value typed in Edit1 and its kind chosen in ComboBox1 become the
 // byte pattern the search looks for. The kinds are the editor's value kinds, encoded by the
-// editor's parsers with their messages, and "Chat", the text's own bytes. Only the buttons and
+// editor's parsers with their messages, and "Chat", the text's UTF-8 bytes. Only the buttons and
 // the close box end the dialog: Enter and Esc do nothing here.
 
 #include "Edit.h"

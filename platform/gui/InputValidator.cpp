@@ -15,11 +15,6 @@ bool IsCommandKey(QChar key)
     return key == u'\b' || key == u'\r' || key == u'\x1b';
 }
 
-bool IsPairAt(const QString& text, qsizetype i)
-{
-    return i + 1 < text.size() && text[i].isHighSurrogate() && text[i + 1].isLowSurrogate();
-}
-
 } // namespace
 
 TInputValidator::TInputValidator(QLineEdit* box, TFilter filter) : QValidator(box), m_filter(std::move(filter))
@@ -62,29 +57,35 @@ QValidator::State TInputValidator::validate(QString& input, int& pos) const
     return Acceptable;
 }
 
+bool TInputValidator::PassCharacter(const TFilter& filter, QStringView character, QString& passed)
+{
+    // A character above U+FFFF is a pair of halves, and the filter takes one QChar: it is asked
+    // about the first half, which it lists as no key, and a half it leaves as it was lets the
+    // whole pair in. A lone half is no character at all.
+    const QChar typed = character.front();
+    if ((character.size() == 1 && typed.isSurrogate()) || IsCommandKey(typed))
+        return true;
+    QChar key = typed;
+    if (filter && !filter(key))
+        return false;
+    if (key.isNull() || IsCommandKey(key) || (key != typed && key.isSurrogate()))
+        return true;
+    if (key == typed)
+        passed += character;
+    else
+        passed += key;
+    return true;
+}
+
 void TInputValidator::FilterInserted(QString& input, int& pos) const
 {
     const TInsertedRun run = InsertedRun(m_accepted, input, pos);
     const QString inserted = input.mid(run.Start, run.Length);
     QString passed;
-    qsizetype width = 1;
-    for (qsizetype i = 0; i < inserted.size(); i += width) {
-        // A character above U+FFFF is a pair of halves, and the filter takes one QChar: it is
-        // asked about the first half, which it lists as no key, and a half it leaves as it was
-        // lets the whole pair in. A lone half is no character at all.
-        width = IsPairAt(inserted, i) ? 2 : 1;
-        const QChar typed = inserted[i];
-        if ((width == 1 && typed.isSurrogate()) || IsCommandKey(typed))
-            continue;
-        QChar key = typed;
-        if (m_filter && !m_filter(key))
+    for (qsizetype i = 0, width = 1; i < inserted.size(); i += width) {
+        width = CharacterWidth(inserted, i);
+        if (!PassCharacter(m_filter, QStringView(inserted).mid(i, width), passed))
             break;
-        if (key.isNull() || IsCommandKey(key) || (key != typed && key.isSurrogate()))
-            continue;
-        if (key == typed)
-            passed += QStringView(inserted).mid(i, width);
-        else
-            passed += key;
     }
     input = input.left(run.Start) + passed + input.mid(run.Start + run.Length);
     pos = static_cast<int>(run.Start + passed.size());
@@ -101,16 +102,12 @@ QValidator::State TInputValidator::FitLimit(QString& input, int& pos) const
     // run, the characters from its start that fit beside that text stay: counted one by one up
     // to the first that does not fit, so that a long paste costs no more than reading it once.
     const TInsertedRun run = InsertedRun(m_accepted, input, pos);
-    qsizetype start = run.Start;
-    qsizetype end = run.Start + run.Length;
-    if (start > 0 && IsPairAt(input, start - 1))
-        --start;
-    if (end > start && IsPairAt(input, end - 1))
-        ++end;
+    const qsizetype start = run.Start;
+    const qsizetype end = run.Start + run.Length;
     int room = m_limit - Bytes(input.left(start)) - Bytes(input.mid(end));
     qsizetype cut = start;
     while (cut < end) {
-        const qsizetype width = IsPairAt(input, cut) ? 2 : 1;
+        const qsizetype width = CharacterWidth(input, cut);
         room -= Bytes(input.mid(cut, width));
         if (room < 0)
             break;

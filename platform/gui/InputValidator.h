@@ -6,6 +6,7 @@
 // was, so that a longer text set by the program can still be shortened; an edit that makes it
 // longer keeps the start of what it put in that fits the limit, and is refused when none does.
 
+#include <QStringView>
 #include <QValidator>
 
 #include <functional>
@@ -29,6 +30,12 @@ public:
     // The most bytes an edit leaves in the box, 0 for no limit.
     void SetLimit(int bytes, TEditBytes counted);
     [[nodiscard]] int Limit() const { return m_limit; }
+    // Passes one typed character through the filter, as a box takes it: appends to passed what
+    // goes in, the character whole, the one the filter put in its place, or nothing (for a key
+    // the filter dropped, a command key, a lone half of a pair). False where the filter ended
+    // the text.
+    static bool PassCharacter(const TFilter& filter, QStringView character, QString& passed);
+
     // Takes the text as the box's own before the program sets it, so that it stays whole.
     void Accept(const QString& text);
     // While on, the text an edit puts in passes the filter.

@@ -127,12 +127,11 @@ void TStringGrid::keyPressEvent(QKeyEvent* event)
     }
     const QString pair = TypedPair(event);
     if (!pair.isEmpty()) {
-        // The key handler takes one QChar: it is asked about the first half, which it lists as no
-        // key, and a half it leaves as it was opens the editor with the whole character, as the
-        // editor's own filter lets a pair in.
-        QChar first = pair.front();
-        if (Fire(OnKeyPress, this, first) && first == pair.front())
-            d->openEditor(pair);
+        // It passes the key handler as the editor's own filter lets it in.
+        QString passed;
+        const auto filter = [this](QChar& key) { return Fire(OnKeyPress, this, key); };
+        if (TInputValidator::PassCharacter(filter, pair, passed) && !passed.isEmpty())
+            d->openEditor(passed);
         return;
     }
     QChar key = TypedChar(event);

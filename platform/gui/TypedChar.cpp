@@ -1,5 +1,7 @@
 #include "TypedChar.h"
 
+#include "InsertedRun.h"
+
 #include <QKeyEvent>
 
 namespace {
@@ -37,7 +39,7 @@ QChar TypedChar(const QKeyEvent* event)
 QString TypedPair(const QKeyEvent* event)
 {
     const QString text = event->text();
-    if (HeldWithControl(event) || text.size() != 2 || !text[0].isHighSurrogate() || !text[1].isLowSurrogate())
+    if (HeldWithControl(event) || text.size() != 2 || CharacterWidth(text, 0) != 2)
         return {};
     return text;
 }

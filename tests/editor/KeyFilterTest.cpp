@@ -5,6 +5,7 @@
 #include "TypeText.h"
 
 #include <QClipboard>
+#include <QInputMethodEvent>
 
 namespace {
 
@@ -95,6 +96,46 @@ TEST_F(KeyFilter, ACharacterAboveUFFFFTypedOnAClosedCellOpensItsEditorWhereTheFi
         if (test.opens) {
             EXPECT_EQ(grid->InplaceEditor()->text(), emoji);
         }
+        grid->SetEditorMode(false);
+    }
+    EXPECT_TRUE(recorder.Messages.empty());
+}
+
+// A Cha 4 cell's editor holding one such character, which is selected and replaced by another
+// that shares its first half: Enter writes the new character's UTF-8 bytes into the data.
+TEST_F(KeyFilter, ACharacterAboveUFFFFOvertypedInACellIsWrittenWhole)
+{
+    struct Case {
+        const char* name;
+        std::function<void(QLineEdit*)> enter;
+        std::vector<uint8_t> written;
+    };
+    const Case cases[] = {
+        {"typed", [](QLineEdit* box) { TypeText(box, QStringLiteral("\U0001F601")); }, {0xF0, 0x9F, 0x98, 0x81}},
+        {"composed",
+         [](QLineEdit* box) {
+             QInputMethodEvent event;
+             event.setCommitString(QStringLiteral("\U0001F680"));
+             QApplication::sendEvent(box, &event);
+         },
+         {0xF0, 0x9F, 0x9A, 0x80}},
+    };
+    Load(0, Pattern(16));
+    SetFields({{vkChars, 4}});
+    form->FillStyleGrids(true);
+    ShowWindow();
+    TStringGrid* grid = form->aStyleGrid;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        grid->setFocus();
+        Click(grid, TMainForm::StyleValueColumn, 1);
+        TypeText(grid, QStringLiteral("\U0001F600"));
+        ASSERT_TRUE(grid->EditorMode());
+        QLineEdit* box = grid->InplaceEditor();
+        box->selectAll();
+        test.enter(box);
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_EQ(std::vector<uint8_t>(DataBuffer[0].begin(), DataBuffer[0].begin() + 4), test.written);
         grid->SetEditorMode(false);
     }
     EXPECT_TRUE(recorder.Messages.empty());

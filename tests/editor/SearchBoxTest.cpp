@@ -6,6 +6,7 @@
 #include "TypeText.h"
 #include "SpeedButton.h"
 
+#include <QClipboard>
 #include <QComboBox>
 
 namespace {
@@ -92,7 +93,9 @@ TEST_F(SearchDialog, EncodesTheTextAsTheChosenKindAndSearchesForItsBytes)
         {"LongInt", "-2", "LongInt", {0xFE, 0xFF, 0xFF, 0xFF}},
         {"ChatIsTheCharactersOwnBytes", "abc", "Chat", {0x61, 0x62, 0x63}},
         {"ChatKeepsCase", "ABC", "Chat", {0x41, 0x42, 0x43}},
-        {"ChatTakesACharacterOfTheDumpAsItsByte", "\xC3\xA9!", "Chat", {0xE9, 0x21}},
+        {"ChatIsTheTextsUtf8", "caf\xC3\xA9", "Chat", {0x63, 0x61, 0x66, 0xC3, 0xA9}},
+        {"ChatUmlaut", "f\xC3\xBCr", "Chat", {0x66, 0xC3, 0xBC, 0x72}},
+        {"ChatAboveUFFFF", "\xF0\x9F\x98\x80!", "Chat", {0xF0, 0x9F, 0x98, 0x80, 0x21}},
     };
     for (const EncodingCase& test : cases) {
         SCOPED_TRACE(test.name);
@@ -117,6 +120,41 @@ TEST_F(SearchDialog, EncodesTheTextAsTheChosenKindAndSearchesForItsBytes)
         EXPECT_TRUE(backward.Answered());
         EXPECT_EQ(CursorAddress[0], HitAddress) << "backward from the last byte";
         EXPECT_TRUE(recorder.Messages.empty());
+    }
+}
+
+// At most 80 bytes of UTF-8, cut between characters.
+TEST_F(SearchDialog, ChatTakesAtMost80BytesOfTheTextsUtf8)
+{
+    struct Case {
+        const char* name;
+        QString pasted;
+        std::string searched;
+    };
+    const std::string x77(77, 'x');
+    std::string accents;
+    for (int i = 0; i < 40; ++i)
+        accents += "\xC3\xA9";
+    const Case cases[] = {
+        {"the 80th byte inside a character", QString(77, u'x') + QStringLiteral("\u00E9\u20AC"), x77 + "\xC3\xA9"},
+        {"a character ending on the 80th byte", QString(77, u'x') + QStringLiteral("\u20AC\u00E9"),
+         x77 + "\xE2\x82\xAC"},
+        {"two bytes each", QString(41, QChar(0xE9)), accents},
+    };
+    Load(0, Pattern(16));
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const TModalAnswer answer(searchBox.get(), [&] {
+            searchBox->Edit1->clear();
+            QGuiApplication::clipboard()->setText(test.pasted);
+            QTest::keyClick(searchBox->Edit1, Qt::Key_V, Qt::ControlModifier);
+            searchBox->ComboBox1->setCurrentIndex(searchBox->ComboBox1->findText(QStringLiteral("Chat")));
+            QTest::mouseClick(searchBox->SpeedButton2, Qt::LeftButton);
+        });
+        form->mSearch1->trigger();
+        ASSERT_TRUE(answer.Answered());
+        ASSERT_EQ(SearchLength, static_cast<int32_t>(test.searched.size()));
+        EXPECT_EQ(std::string(SearchValue.begin(), SearchValue.begin() + SearchLength), test.searched);
     }
 }
 

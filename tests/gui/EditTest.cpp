@@ -1,5 +1,6 @@
 #include "Edit.h"
 
+#include "TextCodec.h"
 #include "TypeText.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -133,6 +135,50 @@ TEST(Edit, ComposedTextPassesTheKeyPressEventAndLeavesOutLoneSurrogateHalves)
     EXPECT_EQ(edit.text(), QStringLiteral("a\U0001F600b"));
     EXPECT_EQ(seen, QStringLiteral("a#") + QChar(0xD83D) + QStringLiteral("b"))
         << "a character above U+FFFF shows as its first half; Enter is no text";
+}
+
+// Replacing a character above U+FFFF with another that shares a half with it: the edit differs
+// from the old text by one half only, and still what goes in is the whole new character.
+TEST(Edit, ACharacterAboveUFFFFOvertypesAnotherWhole)
+{
+    struct Case {
+        const char* name;
+        QString held;
+        int at; // where the selected character starts
+        std::function<void(TEdit&)> enter;
+        QString kept;
+    };
+    auto typed = [](const QString& text) { return [text](TEdit& edit) { TypeText(&edit, text); }; };
+    auto composed = [](const QString& text) {
+        return [text](TEdit& edit) {
+            QInputMethodEvent event;
+            event.setCommitString(text);
+            QApplication::sendEvent(&edit, &event);
+        };
+    };
+    const QString grin = QStringLiteral("\U0001F600");
+    const Case cases[] = {
+        {"typed, the same first half", grin, 0, typed(QStringLiteral("\U0001F601")), QStringLiteral("\U0001F601")},
+        {"typed, the same second half", QStringLiteral("\U0002F600"), 0, typed(grin), grin},
+        {"typed between letters", QStringLiteral("a\U0001F600b"), 1, typed(QStringLiteral("\U0001F601")),
+         QStringLiteral("a\U0001F601b")},
+        {"composed, with a letter after it", grin, 0, composed(QStringLiteral("\U0001F680X")),
+         QStringLiteral("\U0001F680X")},
+        {"composed, a letter over it", grin, 0, composed(QStringLiteral("X")), QStringLiteral("X")},
+    };
+    for (const int limit : {0, 8}) {
+        for (const Case& test : cases) {
+            SCOPED_TRACE(testing::Message() << test.name << ", limit " << limit);
+            TEdit edit;
+            edit.SetMaxLength(limit);
+            edit.OnKeyPress = [](TEdit*, QChar&) {};
+            edit.SetText(test.held);
+            edit.setSelection(test.at, 2);
+            test.enter(edit);
+            EXPECT_EQ(edit.text(), test.kept);
+            EXPECT_EQ(TextToUtf8(edit.text()), TextToUtf8(test.kept));
+        }
+    }
 }
 
 TEST(Edit, TextSetByTheProgramStaysWholeAndCanBeShortened)

@@ -879,6 +879,41 @@ TEST_F(StringGridEditorTest, APastedPairOfSurrogatesPassesWholeAndALoneHalfNot)
     EXPECT_EQ(keys, QStringLiteral("a") + QChar(0xD83D) + QStringLiteral("b")) << "the pair is asked by its first half";
 }
 
+// The key handler's answer about such a character counts the same whether it opens a closed
+// cell's editor or is typed into the open editor.
+TEST_F(StringGridEditorTest, ACharacterAboveUFFFFPassesTheKeyHandlerAlikeOnAClosedCellAndInTheEditor)
+{
+    const QString grin = QStringLiteral("\U0001F600");
+    struct Case {
+        const char* name;
+        QChar answer; // what the handler puts in the first half's place
+        QString kept; // empty: nothing goes in
+    };
+    const Case cases[] = {
+        {"left as it was", QChar(0xD83D), grin},
+        {"dropped", QChar(), QString()},
+        {"another character in its place", QChar(u'x'), QStringLiteral("x")},
+    };
+    for (const Case& test : cases) {
+        grid.OnKeyPress = [&](TStringGrid*, QChar& key) { key = test.answer; };
+        for (const bool open : {false, true}) {
+            SCOPED_TRACE(testing::Message() << test.name << (open ? ", in the editor" : ", on the closed cell"));
+            if (open) {
+                grid.SetEditorMode(true);
+                grid.InplaceEditor()->clear();
+            }
+            QWidget* target = open ? static_cast<QWidget*>(grid.InplaceEditor()) : &grid;
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, grin);
+            QApplication::sendEvent(target, &press);
+            ASSERT_EQ(grid.EditorMode(), open || !test.kept.isEmpty());
+            if (grid.EditorMode()) {
+                EXPECT_EQ(EditorText(), test.kept);
+            }
+            grid.SetEditorMode(false);
+        }
+    }
+}
+
 TEST_F(StringGridEditorTest, OpensOnASelectableCellOnlyWhileEditingIsOn)
 {
     struct Case {

@@ -3,6 +3,7 @@
 #include "SearchResultFile.h"
 #include "ShownErrorBoxes.h"
 #include "TextCodec.h"
+#include "TypeText.h"
 
 namespace {
 
@@ -256,6 +257,24 @@ TEST_F(FindValueTest, TheErrorBoxNamesAFileThatCannotBeSearchedTheWayTheListShow
         form->CheckListBox1->Clear();
         std::filesystem::remove(path);
     }
+}
+
+// Text is UTF-8 in the files people search, as it is on this platform.
+TEST_F(FindValueTest, AChatSearchFindsAccentedTextByItsUtf8Bytes)
+{
+    const std::string utf8 = WriteTree("utf8.txt", "caf\xC3\xA9");
+    const std::string latin1 = WriteTree("latin1.txt", "caf\xE9");
+    List({{utf8, true}, {latin1, true}});
+    const TModalAnswer answer(SearchValueBox, [] {
+        SearchValueBox->Edit1->clear();
+        TypeText(SearchValueBox->Edit1, QStringLiteral("caf\u00E9"));
+        SearchValueBox->ComboBox1->setCurrentIndex(SearchValueBox->ComboBox1->findText(QStringLiteral("Chat")));
+        QTest::mouseClick(SearchValueBox->SpeedButton2, Qt::LeftButton);
+    });
+    form->mFindValue->trigger();
+    EXPECT_TRUE(answer.Answered());
+    EXPECT_EQ(ReadFile(form->ResultFileName), utf8 + "\r\n  000000\r\n");
+    EXPECT_TRUE(recorder.Messages.empty());
 }
 
 TEST_F(FindValueTest, NoInTheValueDialogSearchesNothing)

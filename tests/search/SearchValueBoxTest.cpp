@@ -3,6 +3,9 @@
 #include "DataUnit.h"
 #include "TypeText.h"
 
+#include <QApplication>
+#include <QClipboard>
+
 namespace {
 
 using SearchValueInput = TrawlboxTest;
@@ -112,26 +115,56 @@ TEST_F(SearchValueInput, AnEmptyChatTextIsAcceptedAsAnEmptyPattern)
     EXPECT_EQ(valueBox->PatternLength, 0);
 }
 
-TEST_F(SearchValueInput, ChatTakesAtMost80BytesAndCharactersAsTheDumpShowsThem)
+TEST_F(SearchValueInput, ChatTakesAtMost80BytesOfTheTextsUtf8)
 {
     valueBox->ComboBox1->setCurrentIndex(valueBox->ComboBox1->findText(QStringLiteral("Chat")));
     valueBox->Edit1->setText(QString(100, QLatin1Char('x')));
     EXPECT_EQ(valueBox->Edit1->text().size(), 80);
     valueBox->Edit1->setText(QString(40, QChar(0x3042)));
     EXPECT_EQ(valueBox->Edit1->text().size(), 26) << "three bytes each";
-    valueBox->Edit1->setText(QStringLiteral("\u00E9A"));
-    valueBox->SpeedButton2Click(nullptr);
-    EXPECT_EQ(Encoded(*valueBox), (std::vector<uint8_t>{0xE9, 0x41}));
+    valueBox->Edit1->setText(QString(41, QChar(0xE9)));
+    EXPECT_EQ(valueBox->Edit1->text().size(), 40) << "two bytes each";
+}
+
+// What a Chat search looks for is the typed text's UTF-8, cut to 80 bytes between characters.
+TEST_F(SearchValueInput, ChatSearchesForTheTypedTextsUtf8Bytes)
+{
+    struct Case {
+        const char* name;
+        QString typed;
+        std::string bytes;
+    };
+    const std::string x77(77, 'x');
+    const Case cases[] = {
+        {"accent", QStringLiteral("caf\u00E9"), "caf\xC3\xA9"},
+        {"umlaut", QStringLiteral("f\u00FCr"), "f\xC3\xBCr"},
+        {"above U+FFFF", QStringLiteral("\U0001F600!"), "\xF0\x9F\x98\x80!"},
+        {"the 80th byte inside a character", QString(77, u'x') + QStringLiteral("\u00E9\u20AC"), x77 + "\xC3\xA9"},
+        {"a character ending on the 80th byte", QString(77, u'x') + QStringLiteral("\u20AC\u00E9"),
+         x77 + "\xE2\x82\xAC"},
+    };
+    valueBox->ComboBox1->setCurrentIndex(valueBox->ComboBox1->findText(QStringLiteral("Chat")));
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        valueBox->Edit1->clear();
+        QApplication::clipboard()->setText(test.typed);
+        QTest::keyClick(valueBox->Edit1, Qt::Key_V, Qt::ControlModifier);
+        valueBox->SpeedButton2Click(nullptr);
+        EXPECT_EQ(Encoded(*valueBox), std::vector<uint8_t>(test.bytes.begin(), test.bytes.end()));
+    }
+    // Bytes handed over from elsewhere are cut between sequences too.
+    EXPECT_TRUE(valueBox->MakePattern(valueBox->ComboBox1->currentIndex(), std::string(79, 'x') + "\xC3\xA9"));
+    EXPECT_EQ(Encoded(*valueBox), std::vector<uint8_t>(79, 'x'));
 }
 
 TEST_F(SearchValueInput, ACharacterTypedIntoAFullChatTextIsRefusedWhereverItGoes)
 {
-    valueBox->Edit1->setText(QString(79, QLatin1Char('x')));
+    valueBox->Edit1->setText(QString(78, QLatin1Char('x')));
     valueBox->Edit1->setCursorPosition(1);
     TypeText(valueBox->Edit1, QStringLiteral("\u3042"));
-    EXPECT_EQ(valueBox->Edit1->text(), QString(79, QLatin1Char('x'))) << "three bytes do not fit in one";
+    EXPECT_EQ(valueBox->Edit1->text(), QString(78, QLatin1Char('x'))) << "three bytes do not fit in two";
     TypeText(valueBox->Edit1, QStringLiteral("\u00E9"));
-    EXPECT_EQ(valueBox->Edit1->text(), QStringLiteral("x\u00E9") + QString(78, QLatin1Char('x')));
+    EXPECT_EQ(valueBox->Edit1->text(), QStringLiteral("x\u00E9") + QString(77, QLatin1Char('x')));
 }
 
 } // namespace
