@@ -194,12 +194,14 @@ TEST(TextCodec, ANameShowsItsCharactersInTheirOrderLeftToRight)
     };
     const Case cases[] = {
         {"\xD7\x90-1-2.bin", QStringLiteral("\u05D0-1-2.bin")},
-        {"/tree/\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D (2)/a.bin", QStringLiteral("/tree/\u05E9\u05DC\u05D5\u05DD (2)/a.bin")},
+        {"/tree/\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D (2)/a.bin",
+         QStringLiteral("/tree/\u05E9\u05DC\u05D5\u05DD (2)/a.bin")},
         {"\xD8\xA7 1.txt", QStringLiteral("\u0627 1.txt")},
         // Arabic-Indic digits turn the signs between them around.
         {"\xD9\xA1-\xD9\xA2", QStringLiteral("\u0661-\u0662")},
         // A name's own overrides and marks show as their bytes, so the frame cannot be faked.
-        {"\xE2\x80\x8E\xE2\x80\xAD\xD7\x90\xE2\x80\xAC", QStringLiteral("\\xE2\\x80\\x8E\\xE2\\x80\\xAD\u05D0\\xE2\\x80\\xAC")},
+        {"\xE2\x80\x8E\xE2\x80\xAD\xD7\x90\xE2\x80\xAC",
+         QStringLiteral("\\xE2\\x80\\x8E\\xE2\\x80\\xAD\u05D0\\xE2\\x80\\xAC")},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(testing::PrintToString(test.name));
