@@ -134,7 +134,7 @@ void TMainForm::FillDumpGrid()
         bar->SetPanelText(0, AddressText(CursorAddress[p]));
         bar->SetPanelText(1, "000000-" + AddressText(n - 1));
         bar->SetPanelText(2, std::to_string(n) + "bytes");
-        bar->SetPanelText(3, TextToUtf8(FileNameToDisplay(ExtractFileName(DataFileName[p]))));
+        bar->SetPanelText(3, FileNameToDisplayUtf8(ExtractFileName(DataFileName[p])));
     }
     FillStyleGrids(false);
 }

@@ -5,6 +5,7 @@
 #include "ColorAndFont.h"
 #include "DataUnit.h"
 #include "GridOptions.h"
+#include "TextCodec.h"
 
 #include <cmath>
 
@@ -31,7 +32,7 @@ void ChooseFont(TFontDialog* dialog, TDataFont& option)
     if (!dialog->Execute())
         return;
     const QFont font = dialog->Font();
-    option.Name = font.family().toStdString();
+    option.Name = TextToUtf8(font.family());
     // A font chosen by its pixel size has no point size: 96 pixels make an inch of 72 points.
     option.Size = font.pointSize() > 0 ? font.pointSize() : static_cast<int32_t>(std::lround(font.pixelSize() * 0.75));
     option.Style = FontStyleBits(font);

@@ -75,7 +75,7 @@ void TMainForm::FillStyleGrid(int pane)
     TStatusBar* bar = StyleBar(pane);
     bar->SetPanelText(0, std::to_string(style.TotalSize) + "bytes");
     bar->SetPanelText(1, style.StyleName.Text());
-    bar->SetPanelText(2, TextToUtf8(FileNameToDisplay(ChangeFileExt(ExtractFileName(StyleGroupFileName), ""))));
+    bar->SetPanelText(2, FileNameToDisplayUtf8(ChangeFileExt(ExtractFileName(StyleGroupFileName), "")));
 }
 
 void TMainForm::StyleGridKeyPress(TStringGrid* sender, QChar& key)

@@ -1,43 +1,119 @@
 // Drives the conversions between bytes and Qt text with arbitrary bytes, taken as a file name, as
-// bytes of the data and, where they are UTF-8, as the user's words. Beyond the sanitizers it
-// checks what the windows rely on: a file name shows on one line with no character that hides or
-// turns the text around, and reads back to its exact bytes, so that two names never look alike;
-// bytes shown as characters come back unchanged; the user's words keep every character, a
-// leading U+FEFF included.
+// bytes of the data, as a local file URL and, where they are UTF-8, as the user's words. Beyond
+// the sanitizers it checks what the windows rely on: a file name shows as an oracle built here
+// from ICU alone says it must, on one line with no character that hides, fakes or moves another,
+// and reads back to its exact bytes, so that two names never look alike; a name travels through
+// its URL as its own bytes; bytes shown as characters come back unchanged; the user's words keep
+// every character, a leading U+FEFF included.
 
 #include "TextCodec.h"
 
 #include "Check.h"
 
+#include <QByteArray>
 #include <QChar>
 #include <QString>
 #include <QStringView>
+#include <QUrl>
 
+#include <unicode/uchar.h>
+#include <unicode/utf16.h>
+#include <unicode/utf8.h>
+
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
+// The bytes as UTF-8 decodes them, by ICU: at each well-formed sequence its code point and
+// length, at each byte that starts none a negative code point and length 1.
+struct Decoded {
+    UChar32 code;
+    int32_t length;
+};
+
+std::vector<Decoded> DecodeUtf8(std::string_view bytes)
+{
+    const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
+    const auto size = static_cast<int32_t>(bytes.size());
+    std::vector<Decoded> decoded;
+    int32_t at = 0;
+    while (at < size) {
+        const int32_t start = at;
+        UChar32 code = 0;
+        U8_NEXT(data, at, size, code);
+        if (code < 0)
+            at = start + 1;
+        decoded.push_back({code, at - start});
+    }
+    return decoded;
+}
+
+bool ShowsAsBytes(UChar32 code)
+{
+    const uint32_t category = U_GET_GC_MASK(code);
+    if ((category & (U_GC_CC_MASK | U_GC_CF_MASK | U_GC_ZL_MASK | U_GC_ZP_MASK)) != 0)
+        return true;
+    if (code == U' ')
+        return false;
+    return (category & U_GC_ZS_MASK) != 0 || u_hasBinaryProperty(code, UCHAR_WHITE_SPACE) ||
+           u_hasBinaryProperty(code, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+}
+
+bool GoesRightToLeft(UChar32 code)
+{
+    const int32_t bidi = u_getIntPropertyValue(code, UCHAR_BIDI_CLASS);
+    return bidi == U_RIGHT_TO_LEFT || bidi == U_RIGHT_TO_LEFT_ARABIC || bidi == U_ARABIC_NUMBER;
+}
+
+void AppendHex(std::u16string& out, std::string_view bytes)
+{
+    static const char16_t Digits[] = u"0123456789ABCDEF";
+    for (const char byte : bytes) {
+        const auto value = static_cast<unsigned char>(byte);
+        out += u"\\x";
+        out += Digits[value >> 4];
+        out += Digits[value & 0x0F];
+    }
+}
+
+// How the name must show: each character that shows as itself as it is, a backslash doubled,
+// every other byte as \xHH, and the whole between a left-to-right mark and override and a pop
+// where a character shown goes right to left.
+std::u16string ExpectedDisplay(std::string_view name, const std::vector<Decoded>& decoded)
+{
+    std::u16string body;
+    bool rightToLeft = false;
+    size_t at = 0;
+    for (const Decoded& d : decoded) {
+        const std::string_view sequence = name.substr(at, static_cast<size_t>(d.length));
+        at += sequence.size();
+        if (d.code == U'\\') {
+            body += u"\\\\";
+        } else if (d.code < 0 || ShowsAsBytes(d.code)) {
+            AppendHex(body, sequence);
+        } else {
+            char16_t units[2];
+            int32_t count = 0;
+            U16_APPEND_UNSAFE(units, count, d.code);
+            body.append(units, static_cast<size_t>(count));
+            rightToLeft = rightToLeft || GoesRightToLeft(d.code);
+        }
+    }
+    return rightToLeft ? u"\u200E\u202D" + body + u"\u202C" : body;
+}
+
 void AppendUtf8(std::string& out, char32_t code)
 {
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
+    char units[U8_MAX_LENGTH];
+    int32_t count = 0;
+    U8_APPEND_UNSAFE(units, count, static_cast<UChar32>(code));
+    out.append(units, static_cast<size_t>(count));
 }
 
 std::optional<unsigned> HexDigit(QChar c)
@@ -50,6 +126,7 @@ std::optional<unsigned> HexDigit(QChar c)
     return std::nullopt;
 }
 
+// Qt's own view, which draws the text: a character that hides or breaks the line.
 bool HiddenOrBreaking(char32_t code)
 {
     const QChar::Category category = QChar::category(code);
@@ -57,11 +134,14 @@ bool HiddenOrBreaking(char32_t code)
            category == QChar::Separator_Paragraph || category == QChar::Other_Format;
 }
 
-// Reads a shown name back into its bytes, the one way the form allows: a doubled backslash is a
-// backslash, a backslash, x and two upper-case hex digits a byte, any other character its UTF-8.
-// Each character taken as it is must be one that shows.
-std::string ReadShownName(const QString& shown)
+// Reads a shown name back into its bytes, the one way the form allows: without the frame that
+// keeps it left to right, a doubled backslash is a backslash, a backslash, x and two upper-case
+// hex digits a byte, any other character its UTF-8. Each character taken as it is must be one
+// that shows.
+std::string ReadShownName(QStringView shown)
 {
+    if (shown.startsWith(QStringView(u"\u200E\u202D")) && shown.endsWith(QChar(0x202C)))
+        shown = shown.mid(2, shown.size() - 3);
     std::string bytes;
     for (qsizetype i = 0; i < shown.size(); ++i) {
         const QChar c = shown[i];
@@ -92,36 +172,49 @@ std::string ReadShownName(const QString& shown)
     return bytes;
 }
 
-bool IsUtf8(std::string_view bytes)
+void CheckFileNameDisplay(const std::string& name, const std::vector<Decoded>& decoded)
 {
-    while (!bytes.empty()) {
-        const size_t length = Utf8SequenceLength(bytes);
-        if (length == 0)
-            return false;
-        bytes.remove_prefix(length);
-    }
-    return true;
+    const QString shown = FileNameToDisplay(name);
+    const std::u16string expected = ExpectedDisplay(name, decoded);
+    Check(QStringView(shown) == QStringView(expected));
+    Check(ReadShownName(shown) == name);
+    Check(FileNameToDisplayUtf8(name) == TextToUtf8(shown));
 }
 
-// The number of UTF-16 units of the characters of well-formed UTF-8.
-qsizetype Utf16Units(std::string_view utf8)
+void CheckLocalFileUrls(const std::string& bytes)
 {
-    qsizetype units = 0;
-    while (!utf8.empty()) {
-        const size_t length = Utf8SequenceLength(utf8);
-        units += length == 4 ? 2 : 1;
-        utf8.remove_prefix(length);
+    const QUrl url = FileNameToLocalFileUrl(bytes);
+    // No file name holds a zero byte, so no URL names one.
+    const std::string name = bytes.find('\0') == std::string::npos ? bytes : std::string();
+    Check(LocalFileUrlToName(url) == name);
+    Check(LocalFileUrlToName(QUrl::fromEncoded(url.toEncoded())) == name);
+
+    // Whatever name an arbitrary URL gives travels back through its own URL unchanged.
+    const QByteArray encoded(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    for (const QUrl::ParsingMode mode : {QUrl::TolerantMode, QUrl::StrictMode}) {
+        const std::string found = LocalFileUrlToName(QUrl::fromEncoded(encoded, mode));
+        Check(LocalFileUrlToName(FileNameToLocalFileUrl(found)) == found);
     }
-    return units;
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    if (size > INT32_MAX)
+        return 0;
     const std::string bytes(reinterpret_cast<const char*>(data), size);
+    const std::vector<Decoded> decoded = DecodeUtf8(bytes);
 
-    Check(ReadShownName(FileNameToDisplay(bytes)) == bytes);
+    // The codec's own reading of UTF-8 agrees with ICU's at every byte.
+    for (size_t at = 0; at < size; ++at) {
+        const std::vector<Decoded> here = DecodeUtf8(std::string_view(bytes).substr(at, U8_MAX_LENGTH));
+        Check(Utf8SequenceLength(std::string_view(bytes).substr(at)) ==
+              (here.front().code < 0 ? 0 : static_cast<size_t>(here.front().length)));
+    }
+
+    CheckFileNameDisplay(bytes, decoded);
+    CheckLocalFileUrls(bytes);
 
     const QString shownBytes = BytesToDisplay(bytes);
     Check(shownBytes.size() == static_cast<qsizetype>(size));
@@ -133,10 +226,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     // Any bytes may reach the display decoders, from a grid cell or a paste.
     (void)DisplayUtf8ToBytes(bytes);
-    if (!IsUtf8(bytes))
-        return 0;
+    qsizetype utf16Units = 0;
+    for (const Decoded& d : decoded) {
+        if (d.code < 0)
+            return 0;
+        utf16Units += U16_LENGTH(d.code);
+    }
     const QString words = Utf8ToText(bytes);
-    Check(words.size() == Utf16Units(bytes));
+    Check(words.size() == utf16Units);
     Check(TextToUtf8(words) == bytes);
     const std::string typed = DisplayToBytes(words);
     Check(DisplayUtf8ToBytes(bytes) == typed);

@@ -8,6 +8,7 @@
 #include "MenuTable.h"
 #include "Messages.h"
 #include "Runtime.h"
+#include "TextCodec.h"
 
 #include <QVBoxLayout>
 
@@ -113,7 +114,7 @@ void TTrawlboxForm::ReadEditorOptions()
         return;
     int32_t back = 0;
     TDataFont font;
-    font.Name = CheckListBox1->font().family().toStdString();
+    font.Name = TextToUtf8(CheckListBox1->font().family());
     ReadDumpLook(fileName, back, font);
     CheckListBox1->SetColor(ColorFromValue(back));
     // The face as the editor makes its dump's, so that both show the same letters.

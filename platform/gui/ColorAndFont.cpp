@@ -1,5 +1,7 @@
 #include "ColorAndFont.h"
 
+#include "TextCodec.h"
+
 #include <QPalette>
 #include <QWidget>
 
@@ -18,7 +20,7 @@ int32_t ValueFromColor(const QColor& color)
 
 QFont FontFromSpec(const std::string& face, int points, uint8_t style)
 {
-    QFont font(QString::fromStdString(face));
+    QFont font(Utf8ToText(face));
     // The faces the options start with are fixed-pitch; where one is not installed, a
     // fixed-pitch face keeps the dump's columns.
     font.setStyleHint(QFont::TypeWriter);

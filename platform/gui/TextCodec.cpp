@@ -6,6 +6,8 @@
 #include <QStringDecoder>
 #include <QUrl>
 
+#include <unicode/uchar.h>
+
 QString Utf8ToText(std::string_view utf8)
 {
     // Without ConvertInitialBom a decoder takes a leading U+FEFF for a byte order mark and drops it.
@@ -116,13 +118,37 @@ void AppendEscapedBytes(QString& out, std::string_view bytes)
     }
 }
 
-// A character that would not show as itself on one line of a list, or would change how the
-// characters around it show, or would show as nothing.
+// A character that would not show as itself on one line of a list, would change how the
+// characters around it show, would show as nothing or would look like another: a control,
+// line or paragraph separator or format character, a default-ignorable one (a variation
+// selector, a Hangul filler) or a space other than U+0020.
 bool ShownEscaped(char32_t code)
 {
-    const QChar::Category category = QChar::category(code);
-    return category == QChar::Other_Control || category == QChar::Separator_Line ||
-           category == QChar::Separator_Paragraph || category == QChar::Other_Format;
+    const auto c = static_cast<UChar32>(code);
+    switch (u_charType(c)) {
+    case U_CONTROL_CHAR:
+    case U_LINE_SEPARATOR:
+    case U_PARAGRAPH_SEPARATOR:
+    case U_FORMAT_CHAR:
+        return true;
+    default:
+        break;
+    }
+    return u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) || (u_isUWhiteSpace(c) && code != U' ');
+}
+
+// A character that takes the characters around it from right to left: a letter of a
+// right-to-left script or an Arabic-Indic digit, which turns the signs between digits around.
+bool MovesText(char32_t code)
+{
+    switch (u_charDirection(static_cast<UChar32>(code))) {
+    case U_RIGHT_TO_LEFT:
+    case U_RIGHT_TO_LEFT_ARABIC:
+    case U_ARABIC_NUMBER:
+        return true;
+    default:
+        return false;
+    }
 }
 
 // The code point of a well-formed UTF-8 sequence of the given length. Decoded here rather than by
@@ -142,6 +168,7 @@ QString FileNameToDisplay(std::string_view name)
 {
     QString shown;
     shown.reserve(static_cast<qsizetype>(name.size()));
+    bool moves = false;
     size_t at = 0;
     while (at < name.size()) {
         const std::string_view rest = name.substr(at);
@@ -158,12 +185,27 @@ QString FileNameToDisplay(std::string_view name)
             continue;
         }
         const char32_t code = DecodeUtf8Sequence(sequence);
-        if (ShownEscaped(code))
+        if (ShownEscaped(code)) {
             AppendEscapedBytes(shown, sequence);
-        else
+        } else {
             shown += QChar::fromUcs4(code);
+            moves = moves || MovesText(code);
+        }
+    }
+    if (moves) {
+        // The override lays the name out in the order of its characters, in any text around it;
+        // the mark before it makes a text that starts with the name a left-to-right one, for a
+        // label that takes its direction from its text.
+        shown.prepend(QChar(LeftToRightOverride));
+        shown.prepend(QChar(LeftToRightMark));
+        shown.append(QChar(PopDirectionalFormatting));
     }
     return shown;
+}
+
+std::string FileNameToDisplayUtf8(std::string_view name)
+{
+    return TextToUtf8(FileNameToDisplay(name));
 }
 
 std::string LocalFileUrlToName(const QUrl& url)

@@ -33,12 +33,22 @@
 // none: a stray or cut-off byte, an overlong form, a surrogate or a code above U+10FFFF.
 [[nodiscard]] size_t Utf8SequenceLength(std::string_view bytes);
 
-// A file name, which is bytes, as text to show on one line: its UTF-8 characters as they are, a
-// backslash as \\, and as \xHH each byte that is not UTF-8 and each byte of a control character, a
-// line or paragraph separator or a format character (such as U+202E, U+200B or U+FEFF, which
-// turn the text around or show as nothing). The form reads back one way only, so two names never
-// look alike.
+// A file name, which is bytes, as text to show on one line, so that no character hides, fakes or
+// moves another: its UTF-8 characters as they are, a backslash as \\, and as \xHH each byte that
+// is not UTF-8 and each byte of a character that would not show as itself: a control character,
+// a line or paragraph separator, a format character (such as U+202E, U+200B or U+FEFF, which
+// turn the text around or show as nothing), a default-ignorable character (such as U+FE0F or
+// U+3164) and a space other than U+0020. A name that holds a character going right to left
+// is framed by LeftToRightMark and LeftToRightOverride before it and PopDirectionalFormatting
+// after it, so that it shows in the order of its characters, left to right, wherever it shows;
+// the name's own such characters are escaped, so the frame is the display's alone. The form
+// reads back one way only, so two names never look alike.
+inline constexpr char16_t LeftToRightMark = 0x200E;
+inline constexpr char16_t LeftToRightOverride = 0x202D;
+inline constexpr char16_t PopDirectionalFormatting = 0x202C;
 [[nodiscard]] QString FileNameToDisplay(std::string_view name);
+// The same form in UTF-8, for the texts of panels and cells.
+[[nodiscard]] std::string FileNameToDisplayUtf8(std::string_view name);
 
 // The most bytes the UTF-8 form of a byte's character takes.
 inline constexpr int MaxByteUtf8Size = 2;

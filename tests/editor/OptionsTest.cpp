@@ -123,6 +123,28 @@ TEST_F(Options, TheTwoFontItemsKeepTwoFontsOfTheirOwn)
     EXPECT_EQ(form->aDumpGrid->Color(), ColorFromValue(DumpColor));
 }
 
+// A face name is the user's words: one that starts with U+FEFF reaches the dialog and the grids
+// with it and comes back from the dialog with it.
+TEST_F(Options, AFaceNameKeepsEveryCharacterThroughTheFontDialog)
+{
+    const QString face = QStringView(u"\uFEFFFace").toString();
+    DumpFont->Name = "\xEF\xBB\xBF"
+                     "Face";
+    seam.FontAnswers = {std::nullopt};
+    form->mDumpFont->trigger();
+    ASSERT_EQ(seam.FontRequests.size(), 1u);
+    EXPECT_EQ(seam.FontRequests[0].font.family(), face);
+    EXPECT_EQ(form->aDumpGrid->GridFont().family(), face);
+
+    QFont chosen;
+    chosen.setFamily(QStringView(u"\uFEFFOther").toString());
+    chosen.setPointSize(10);
+    seam.FontAnswers = {FakePlatformSeam::FontChoice{chosen, QColor(Qt::black)}};
+    form->mStyleFont->trigger();
+    EXPECT_EQ(StyleFont->Name, "\xEF\xBB\xBF"
+                               "Other");
+}
+
 TEST_F(Options, ShowDumpAndShowStyleLayTheirPanelsOutAndKeepOneOn)
 {
     form->mDoubleWindow->trigger();

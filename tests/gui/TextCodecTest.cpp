@@ -1,8 +1,10 @@
 #include "TextCodec.h"
 
+#include <QTextLayout>
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -129,8 +131,91 @@ TEST(TextCodec, AFileNameShowsOnOneLineAndNoTwoNamesAlike)
         {"\xF0\x9F\x98\x80\xE2\x84\xAA", QString::fromUcs4(U"\U0001F600\u212A")},
         {"", QString()},
     };
+    for (const Case& test : cases) {
+        EXPECT_EQ(FileNameToDisplay(test.name), test.shown) << testing::PrintToString(test.name);
+        EXPECT_EQ(FileNameToDisplayUtf8(test.name), TextToUtf8(test.shown)) << testing::PrintToString(test.name);
+    }
+}
+
+TEST(TextCodec, ANameShowsCharactersThatLookLikeNothingOrLikeASpaceAsTheirBytes)
+{
+    struct Case {
+        std::string name;
+        QString shown;
+    };
+    const Case cases[] = {
+        // Default-ignorable characters: a variation selector, a combining grapheme joiner, a
+        // variation selector above U+FFFF and the Hangul fillers, which are letters that draw nothing.
+        {"x\xEF\xB8\x8F.bin", QStringLiteral("x\\xEF\\xB8\\x8F.bin")},
+        {"x\xCD\x8F.bin", QStringLiteral("x\\xCD\\x8F.bin")},
+        {"x\xF3\xA0\x84\x80", QStringLiteral("x\\xF3\\xA0\\x84\\x80")},
+        {"h\xE3\x85\xA4.bin", QStringLiteral("h\\xE3\\x85\\xA4.bin")},
+        {"h\xE1\x85\xA0.bin", QStringLiteral("h\\xE1\\x85\\xA0.bin")},
+        {"\xE1\x85\x9F\xEF\xBE\xA0", QStringLiteral("\\xE1\\x85\\x9F\\xEF\\xBE\\xA0")},
+        // Spaces other than U+0020: no-break, en quad, hair, narrow no-break, medium
+        // mathematical, ideographic.
+        {"a\xC2\xA0"
+         "b.bin",
+         QStringLiteral("a\\xC2\\xA0b.bin")},
+        {"\xE2\x80\x80\xE2\x80\x8A\xE2\x80\xAF\xE2\x81\x9F\xE3\x80\x80",
+         QStringLiteral("\\xE2\\x80\\x80\\xE2\\x80\\x8A\\xE2\\x80\\xAF\\xE2\\x81\\x9F\\xE3\\x80\\x80")},
+        // Letters and marks of every script stay as they are, a mark after its letter included.
+        {"a b.bin", QStringLiteral("a b.bin")},
+        {"caf\xC3\xA9 e\xCC\x81", QStringLiteral("caf\u00E9 e\u0301")},
+        {"\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E \xED\x95\x9C", QStringLiteral("\u65E5\u672C\u8A9E \uD55C")},
+        {"\xE0\xA4\x95\xE0\xA4\xBF \xE0\xB8\x81\xE0\xB8\xB5", QStringLiteral("\u0915\u093F \u0E01\u0E35")},
+    };
     for (const Case& test : cases)
         EXPECT_EQ(FileNameToDisplay(test.name), test.shown) << testing::PrintToString(test.name);
+}
+
+// The x of each character of the line, in the order of the characters, as Qt lays the text out
+// in the direction a label takes from the text itself.
+std::vector<qreal> CharacterPositions(const QString& text)
+{
+    QTextLayout layout(text);
+    QTextOption option;
+    option.setTextDirection(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    std::vector<qreal> positions;
+    for (int i = 0; i < text.size(); ++i)
+        positions.push_back(line.cursorToX(i));
+    return positions;
+}
+
+TEST(TextCodec, ANameShowsItsCharactersInTheirOrderLeftToRight)
+{
+    struct Case {
+        std::string name;
+        QString body;
+    };
+    const Case cases[] = {
+        {"\xD7\x90-1-2.bin", QStringLiteral("\u05D0-1-2.bin")},
+        {"/tree/\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D (2)/a.bin",
+         QStringLiteral("/tree/\u05E9\u05DC\u05D5\u05DD (2)/a.bin")},
+        {"\xD8\xA7 1.txt", QStringLiteral("\u0627 1.txt")},
+        // Arabic-Indic digits turn the signs between them around.
+        {"\xD9\xA1-\xD9\xA2", QStringLiteral("\u0661-\u0662")},
+        // A name's own overrides and marks show as their bytes, so the frame cannot be faked.
+        {"\xE2\x80\x8E\xE2\x80\xAD\xD7\x90\xE2\x80\xAC",
+         QStringLiteral("\\xE2\\x80\\x8E\\xE2\\x80\\xAD\u05D0\\xE2\\x80\\xAC")},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(testing::PrintToString(test.name));
+        const QString shown = FileNameToDisplay(test.name);
+        ASSERT_EQ(shown, QStringLiteral("\u200E\u202D") + test.body + QChar(0x202C));
+        const std::vector<qreal> x = CharacterPositions(shown);
+        for (int i = 2; i + 1 < shown.size() - 1; ++i)
+            EXPECT_LT(x[static_cast<size_t>(i)], x[static_cast<size_t>(i) + 1]) << "character " << i;
+    }
+
+    // A name that holds no character going right to left shows without the frame; so does an
+    // escaped one.
+    for (const char* name : {"plain-1-2.bin", "\xD7-1", "rlo_\xE2\x80\xAEnib.exe"})
+        EXPECT_FALSE(FileNameToDisplay(name).contains(QChar(0x202D))) << name;
 }
 
 } // namespace
