@@ -32,7 +32,8 @@ void AppendResultFile(const std::string& resultFile, const std::string& tempFile
     }
     TBinaryFile kept = TBinaryFile::OpenForAppend(resultFile);
     const int64_t keptLength = kept.Size();
-    // A path line glued onto an unfinished last line would put the hits after it under it.
+    // A path line glued onto an unfinished hit line would leave the hits after it under the path
+    // line before.
     if (kept.EndsMidLine())
         lines.insert(0, "\r\n");
     try {

@@ -171,8 +171,8 @@ TEST_F(FindValueTest, HitsThatCannotBeKeptAreReportedAndOutliveTheWindow)
         kept += "  00001" + std::to_string(i % 10) + "\r\n";
     const std::string workFile = Program() + "$$$tmp$$$.txt";
     const UndeliveredCase cases[] = {
-        {"the kept result's name is a folder's",
-         [&] { std::filesystem::create_directory(form->ResultFileName); }, nullptr, std::nullopt},
+        {"the kept result's name is a folder's", [&] { std::filesystem::create_directory(form->ResultFileName); },
+         nullptr, std::nullopt},
         {"addition onto a full disk", [&] { WriteFile(form->ResultFileName, kept); }, &TSearchResultBox::BitBtn2, 2},
         {"match without a work file",
          [&] {
@@ -198,9 +198,8 @@ TEST_F(FindValueTest, HitsThatCannotBeKeptAreReportedAndOutliveTheWindow)
             const TModalAnswer value = AnswerValue(QStringLiteral("7"), QStringLiteral("Byte"));
             std::optional<TModalAnswer> found;
             if (c.button)
-                found.emplace(SearchResultBox, [button = c.button] {
-                    QTest::mouseClick(SearchResultBox->*button, Qt::LeftButton);
-                });
+                found.emplace(SearchResultBox,
+                              [button = c.button] { QTest::mouseClick(SearchResultBox->*button, Qt::LeftButton); });
             form->mFindValue->trigger();
         }
         EXPECT_EQ(recorder.Errors.size(), 1U);
@@ -233,8 +232,7 @@ TEST_F(FindValueTest, NewInAFolderThatLetsNoFileBeReplacedIsReportedAndOpensNoth
     List({{file, true}});
     const std::string outcome = RunAsAnotherUser([this] {
         const TModalAnswer value = AnswerValue(QStringLiteral("7"), QStringLiteral("Byte"));
-        const TModalAnswer found(SearchResultBox,
-                                 [] { QTest::mouseClick(SearchResultBox->BitBtn1, Qt::LeftButton); });
+        const TModalAnswer found(SearchResultBox, [] { QTest::mouseClick(SearchResultBox->BitBtn1, Qt::LeftButton); });
         form->mFindValue->trigger();
         return "errors " + std::to_string(recorder.Errors.size()) + ", documents opened " +
                std::to_string(seam.OpenedDocuments.size());
