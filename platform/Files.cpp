@@ -142,7 +142,7 @@ TBinaryFile TBinaryFile::Create(const std::string& path)
 
 TBinaryFile TBinaryFile::OpenForAppend(const std::string& path)
 {
-    return TBinaryFile(OpenOrThrow(path, O_WRONLY | O_APPEND), path);
+    return TBinaryFile(OpenOrThrow(path, O_RDWR | O_APPEND), path);
 }
 
 TBinaryFile::TBinaryFile(TBinaryFile&& other) noexcept
@@ -214,6 +214,33 @@ void TBinaryFile::WriteExact(const void* buffer, size_t count)
     }
 }
 
+bool TBinaryFile::EndsMidLine() const
+{
+    const int64_t size = Size();
+    if (size == 0)
+        return false;
+    char last = 0;
+    ssize_t got = -1;
+    do
+        got = ::pread(m_descriptor, &last, 1, size - 1);
+    while (got < 0 && errno == EINTR);
+    if (got < 0)
+        ThrowOsError(errno, m_path);
+    if (got == 0)
+        throw EInOutError(ShortReadError, "Disk read error", m_path);
+    return last != '\n';
+}
+
+void TBinaryFile::Truncate(int64_t length)
+{
+    int result = -1;
+    do
+        result = ::ftruncate(m_descriptor, length);
+    while (result != 0 && errno == EINTR);
+    if (result != 0)
+        ThrowOsError(errno, m_path);
+}
+
 void TBinaryFile::Close()
 {
     if (m_descriptor < 0)
@@ -269,8 +296,7 @@ std::string TTextReader::ReadLine()
     return line;
 }
 
-TTextWriter::TTextWriter(const std::string& path, TMode mode)
-    : m_file(mode == TMode::Append ? TBinaryFile::OpenForAppend(path) : TBinaryFile::Create(path))
+TTextWriter::TTextWriter(const std::string& path) : m_file(TBinaryFile::Create(path))
 {
 }
 

@@ -31,7 +31,8 @@ public:
     // Creates the file, or truncates an existing one; refuses a read-only file, or one that is
     // no regular file, likewise.
     [[nodiscard]] static TBinaryFile Create(const std::string& path);
-    // An existing file for writing at its end; refuses a read-only file likewise.
+    // An existing file for writing at its end, and for reading, so that what it ends in can be
+    // learnt; refuses a read-only file likewise.
     [[nodiscard]] static TBinaryFile OpenForAppend(const std::string& path);
 
     TBinaryFile(TBinaryFile&& other) noexcept;
@@ -47,6 +48,10 @@ public:
     void ReadExact(void* buffer, size_t count);
     // Writes exactly count bytes or raises EInOutError.
     void WriteExact(const void* buffer, size_t count);
+    // True when the file's last byte is not a line feed; an empty file ends no line midway.
+    [[nodiscard]] bool EndsMidLine() const;
+    // Cuts the file to its first length bytes.
+    void Truncate(int64_t length);
     void Close();
 
 private:
@@ -78,11 +83,10 @@ private:
 };
 
 // A text file written line by line with CR LF ends; the file is created or truncated at once
-// (or, appending, opened at its end) and written in full by Close().
+// and written in full by Close().
 class TTextWriter {
 public:
-    enum class TMode { Create, Append };
-    explicit TTextWriter(const std::string& path, TMode mode = TMode::Create);
+    explicit TTextWriter(const std::string& path);
     void WriteLine(std::string_view line);
     void Close();
 

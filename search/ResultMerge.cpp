@@ -1,8 +1,8 @@
 #include "ResultMerge.h"
 
 #include "Files.h"
+#include "Runtime.h"
 
-#include <cstdio>
 #include <unordered_set>
 
 namespace {
@@ -24,11 +24,29 @@ void AppendResultFile(const std::string& resultFile, const std::string& tempFile
 {
     if (!FileExists(resultFile) || !FileExists(tempFile))
         return;
+    std::string lines;
     TTextReader reader(tempFile);
-    TTextWriter writer(resultFile, TTextWriter::TMode::Append);
-    while (!reader.Eof())
-        writer.WriteLine(reader.ReadLine());
-    writer.Close();
+    while (!reader.Eof()) {
+        lines += reader.ReadLine();
+        lines += "\r\n";
+    }
+    TBinaryFile kept = TBinaryFile::OpenForAppend(resultFile);
+    const int64_t keptLength = kept.Size();
+    // A path line glued onto an unfinished hit line would leave the hits after it under the path
+    // line before.
+    if (kept.EndsMidLine())
+        lines.insert(0, "\r\n");
+    try {
+        kept.WriteExact(lines.data(), lines.size());
+    } catch (...) {
+        // Half a line left at the end would glue itself to the next addition's first line.
+        try {
+            kept.Truncate(keptLength);
+        } catch (const ERuntimeError&) {
+        }
+        throw;
+    }
+    kept.Close();
 }
 
 void MatchResultFile(const std::string& resultFile, const std::string& tempFile, const std::string& workFile)
@@ -51,23 +69,32 @@ void MatchResultFile(const std::string& resultFile, const std::string& tempFile,
         }
     }
     TTextReader temp(tempFile);
-    TTextWriter work(workFile);
-    std::string currentPath;
-    bool pathWritten = false;
-    while (!temp.Eof()) {
-        std::string line = temp.ReadLine();
-        if (!IsHitLine(line)) {
-            currentPath = std::move(line);
-            pathWritten = false;
-        } else if (keptHits.contains(PathAndHit(currentPath, line))) {
-            if (!pathWritten) {
-                work.WriteLine(currentPath);
-                pathWritten = true;
+    try {
+        TTextWriter work(workFile);
+        std::string currentPath;
+        bool pathWritten = false;
+        while (!temp.Eof()) {
+            std::string line = temp.ReadLine();
+            if (!IsHitLine(line)) {
+                currentPath = std::move(line);
+                pathWritten = false;
+            } else if (keptHits.contains(PathAndHit(currentPath, line))) {
+                if (!pathWritten) {
+                    work.WriteLine(currentPath);
+                    pathWritten = true;
+                }
+                work.WriteLine(line);
             }
-            work.WriteLine(line);
         }
+        work.Close();
+        // One step, so that the kept file is the old result or the new one, never neither.
+        RenameFile(workFile, resultFile);
+    } catch (...) {
+        // The work file, half written or never the kept one, is of no use to anyone.
+        try {
+            DeleteFile(workFile);
+        } catch (const ERuntimeError&) {
+        }
+        throw;
     }
-    work.Close();
-    std::remove(resultFile.c_str());
-    std::rename(workFile.c_str(), resultFile.c_str());
 }

@@ -16,7 +16,6 @@
 #include <QCoreApplication>
 
 #include <array>
-#include <cstdio>
 
 namespace {
 
@@ -34,6 +33,7 @@ void TTrawlboxForm::mFindValueClick(TMenuItem*)
     const int32_t patternLength = SearchValueBox->PatternLength;
 
     TSearchResultFile result(TempFileName);
+    m_undeliveredHits = false;
     try {
         SearchTickedFiles(result, pattern.data(), patternLength);
     } catch (...) {
@@ -72,27 +72,31 @@ void TTrawlboxForm::SearchTickedFiles(TSearchResultFile& result, const uint8_t* 
     }
 }
 
+// Every failure ends the command in the error box before the shell is asked, so that it never
+// shows an old result as the new one.
 void TTrawlboxForm::DeliverResult()
 {
-    if (!FileExists(ResultFileName)) {
-        std::rename(TempFileName.c_str(), ResultFileName.c_str());
-    } else {
+    m_undeliveredHits = true;
+    int choice = mrOk;
+    if (FileExists(ResultFileName)) {
         SearchResultBox->OwnerRect = OwnerRectOf(this);
-        switch (SearchResultBox->ShowModal()) {
-        case mrRetry:
-            AppendResults(ResultFileName, TempFileName);
-            std::remove(TempFileName.c_str());
-            break;
-        case mrYes:
-            MatchResults(ResultFileName, TempFileName);
-            std::remove(TempFileName.c_str());
-            break;
-        default:
-            std::remove(ResultFileName.c_str());
-            std::rename(TempFileName.c_str(), ResultFileName.c_str());
-            break;
-        }
+        choice = SearchResultBox->ShowModal();
     }
+    switch (choice) {
+    case mrRetry:
+        AppendResults(ResultFileName, TempFileName);
+        break;
+    case mrYes:
+        MatchResults(ResultFileName, TempFileName);
+        break;
+    default:
+        // One step that replaces the kept result: where it fails, the kept result stays.
+        RenameFile(TempFileName, ResultFileName);
+        break;
+    }
+    m_undeliveredHits = false;
+    if (choice == mrRetry || choice == mrYes)
+        DeleteFile(TempFileName);
     Platform().OpenDocument(ResultFileName);
 }
 

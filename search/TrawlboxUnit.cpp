@@ -104,7 +104,8 @@ void TTrawlboxForm::FormShow(TForm*)
 void TTrawlboxForm::FormClose(TForm*)
 {
     m_closed = true;
-    std::remove(TempFileName.c_str());
+    if (!m_undeliveredHits)
+        std::remove(TempFileName.c_str());
 }
 
 void TTrawlboxForm::ReadEditorOptions()

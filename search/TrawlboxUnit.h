@@ -85,6 +85,9 @@ private:
     std::string m_programFolder;
     // Set when the window closes: a listing, comparison or search that runs then stops.
     bool m_closed = false;
+    // Set while the temporary file holds hits that did not reach the kept result file: their
+    // only copy, which closing the window then leaves.
+    bool m_undeliveredHits = false;
 };
 
 extern TTrawlboxForm* TrawlboxForm;

@@ -288,6 +288,24 @@ TEST_F(FilesTest, TextWriterEndsEveryLineWithCrLf)
     EXPECT_EQ(Content(path), "first\r\n\r\nthird\r\n");
 }
 
+TEST_F(FilesTest, AnAppendLearnsWhetherTheFileEndsMidLineAndCanCutItBack)
+{
+    const std::pair<std::string, bool> endings[] = {
+        {"", false}, {"a\n", false}, {"a\r\n", false}, {"a", true}, {"a\r", true}, {"a\nb", true},
+    };
+    for (const auto& [content, midLine] : endings) {
+        SCOPED_TRACE(content);
+        const std::string path = Write("appended", content);
+        TBinaryFile file = TBinaryFile::OpenForAppend(path);
+        EXPECT_EQ(file.EndsMidLine(), midLine);
+        file.WriteExact("xyz", 3);
+        EXPECT_EQ(Content(path), content + "xyz");
+        file.Truncate(static_cast<int64_t>(content.size()));
+        file.Close();
+        EXPECT_EQ(Content(path), content);
+    }
+}
+
 TEST_F(FilesTest, RenameReplacesTheTargetAndFailuresAreInOutErrors)
 {
     const std::string from = Write("new", "new");

@@ -1,9 +1,13 @@
 #include "TrawlboxFixture.h"
 
+#include "AsAnotherUser.h"
+#include "FileSizeLimit.h"
 #include "SearchResultFile.h"
 #include "ShownErrorBoxes.h"
 #include "TextCodec.h"
 #include "TypeText.h"
+
+#include <optional>
 
 namespace {
 
@@ -146,6 +150,99 @@ TEST_F(FindValueTest, ANameWithALineFeedKeepsOnePathLineInTheKeptResult)
         form->mFindValue->trigger();
         EXPECT_EQ(ReadFile(form->ResultFileName), expected);
     }
+}
+
+struct UndeliveredCase {
+    const char* name;
+    // Makes the delivery fail.
+    std::function<void()> arrange;
+    // The answer in the Found dialog; none where no kept result is there to offer it.
+    TBitBtn* TSearchResultBox::*button;
+    // Room left on the disk past the kept result, where it is full.
+    std::optional<rlim_t> diskRoom;
+};
+
+TEST_F(FindValueTest, HitsThatCannotBeKeptAreReportedAndOutliveTheWindow)
+{
+    // The search finds the byte 7 at 0x20 and 0x30.
+    std::string bytes(0x31, '\0');
+    bytes[0x20] = bytes[0x30] = 7;
+    const std::string file = WriteTree("A", bytes);
+    const std::string hits = file + "\r\n  000020\r\n  000030\r\n";
+    std::string kept = file + "\r\n";
+    for (int i = 0; i < 20; ++i)
+        kept += "  00001" + std::to_string(i % 10) + "\r\n";
+    const std::string workFile = Program() + "$$$tmp$$$.txt";
+    const UndeliveredCase cases[] = {
+        {"the kept result's name is a folder's", [&] { std::filesystem::create_directory(form->ResultFileName); },
+         nullptr, std::nullopt},
+        {"addition onto a full disk", [&] { WriteFile(form->ResultFileName, kept); }, &TSearchResultBox::BitBtn2, 2},
+        {"match without a work file",
+         [&] {
+             WriteFile(form->ResultFileName, kept);
+             std::filesystem::create_directory(workFile);
+         },
+         &TSearchResultBox::BitBtn3, std::nullopt},
+    };
+    for (const UndeliveredCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        form->show();
+        List({{file, true}});
+        c.arrange();
+        const bool keptIsAFolder = std::filesystem::is_directory(form->ResultFileName);
+        recorder.Errors.clear();
+        seam.OpenedDocuments.clear();
+        {
+            std::optional<FileSizeLimit> fullDisk;
+            if (c.diskRoom) {
+                ASSERT_GT(kept.size(), hits.size());
+                fullDisk.emplace(kept.size() + *c.diskRoom);
+            }
+            const TModalAnswer value = AnswerValue(QStringLiteral("7"), QStringLiteral("Byte"));
+            std::optional<TModalAnswer> found;
+            if (c.button)
+                found.emplace(SearchResultBox,
+                              [button = c.button] { QTest::mouseClick(SearchResultBox->*button, Qt::LeftButton); });
+            form->mFindValue->trigger();
+        }
+        EXPECT_EQ(recorder.Errors.size(), 1U);
+        EXPECT_TRUE(seam.OpenedDocuments.empty());
+        if (keptIsAFolder)
+            EXPECT_TRUE(std::filesystem::is_directory(form->ResultFileName));
+        else
+            EXPECT_EQ(ReadFile(form->ResultFileName), kept);
+        form->close();
+        EXPECT_EQ(ReadFile(form->TempFileName), hits);
+        for (const std::string& path : {form->ResultFileName, form->TempFileName, workFile})
+            std::filesystem::remove_all(path);
+    }
+}
+
+// The folder lets the user write the files in it but neither make, delete nor rename one; an
+// earlier search without hits left the temporary file.
+TEST_F(FindValueTest, NewInAFolderThatLetsNoFileBeReplacedIsReportedAndOpensNothing)
+{
+    if (!CanRunAsAnotherUser())
+        GTEST_SKIP() << "only root can drop to another user";
+    const std::string file = WriteTree("A", "\x07");
+    const std::string old = file + "\r\n  000010\r\n";
+    WriteFile(form->ResultFileName, old);
+    WriteFile(form->TempFileName, "");
+    ::chmod(form->TempFileName.c_str(), 0666);
+    for (const std::string& folder : {Program(), Tree()})
+        ::chmod(folder.c_str(), 0755);
+    form->show();
+    List({{file, true}});
+    const std::string outcome = RunAsAnotherUser([this] {
+        const TModalAnswer value = AnswerValue(QStringLiteral("7"), QStringLiteral("Byte"));
+        const TModalAnswer found(SearchResultBox, [] { QTest::mouseClick(SearchResultBox->BitBtn1, Qt::LeftButton); });
+        form->mFindValue->trigger();
+        return "errors " + std::to_string(recorder.Errors.size()) + ", documents opened " +
+               std::to_string(seam.OpenedDocuments.size());
+    });
+    EXPECT_EQ(outcome, "errors 1, documents opened 0");
+    EXPECT_EQ(ReadFile(form->ResultFileName), old);
+    EXPECT_EQ(ReadFile(form->TempFileName), file + "\r\n  000000\r\n");
 }
 
 struct LimitCase {

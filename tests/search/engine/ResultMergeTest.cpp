@@ -1,5 +1,10 @@
+#include "AsAnotherUser.h"
 #include "EngineTestFolder.h"
+#include "FileSizeLimit.h"
 #include "ResultMerge.h"
+#include "Runtime.h"
+
+#include <sys/stat.h>
 
 #include <random>
 #include <string>
@@ -23,6 +28,79 @@ TEST_F(ResultMergeTest, AdditionAppendsEveryNewLine)
     const std::string kept = Write("SearchResult.txt", "A\r\n  000010\r\n");
     AppendResultFile(kept, Write("Temporary.txt", "A\r\n  000020\r\n\r\n   Any More...\n"));
     EXPECT_EQ(Read(kept), "A\r\n  000010\r\nA\r\n  000020\r\n\r\n   Any More...\r\n");
+}
+
+TEST_F(ResultMergeTest, AdditionStartsOnALineOfItsOwn)
+{
+    const std::pair<std::string, std::string> keptBeforeAndAfter[] = {
+        {"/d/a_first\r\n  000001", "/d/a_first\r\n  000001\r\n"},
+        {"A\n  000001\n", "A\n  000001\n"},
+        {"A\r\n  00000", "A\r\n  00000\r\n"},
+        {"", ""},
+    };
+    for (const auto& [before, after] : keptBeforeAndAfter) {
+        SCOPED_TRACE(before);
+        const std::string kept = Write("SearchResult.txt", before);
+        AppendResultFile(kept, Write("Temporary.txt", "/d/b.bin\r\n  000002\r\n"));
+        EXPECT_EQ(Read(kept), after + "/d/b.bin\r\n  000002\r\n");
+    }
+}
+
+// A disk that fills at any point of the addition, the line end put before it included.
+TEST_F(ResultMergeTest, AFailedAdditionLeavesTheKeptFileAsItWas)
+{
+    const std::string before = "/d/a_first\r\n  000001";
+    const std::string kept = Write("SearchResult.txt", before);
+    const std::string temp = Write("Temporary.txt", "/d/b.bin\r\n  000002\r\n");
+    for (const rlim_t room : std::initializer_list<rlim_t>{0, 1, 2, 9}) {
+        SCOPED_TRACE(room);
+        const FileSizeLimit fullDisk(before.size() + room);
+        EXPECT_THROW(AppendResultFile(kept, temp), EInOutError);
+        EXPECT_EQ(Read(kept), before);
+    }
+}
+
+TEST_F(ResultMergeTest, AFailedMatchLeavesTheKeptFileAsItWasAndNoWorkFile)
+{
+    const std::string before = "A\r\n  000010\r\n  000020\r\n";
+    const std::string kept = Write("SearchResult.txt", before);
+    const std::string temp = Write("Temporary.txt", before);
+    const std::string work = PathOf("$$$tmp$$$.txt");
+    {
+        const FileSizeLimit fullDisk(4);
+        EXPECT_THROW(MatchResultFile(kept, temp, work), EInOutError);
+    }
+    EXPECT_EQ(Read(kept), before);
+    EXPECT_FALSE(std::filesystem::exists(work));
+
+    std::filesystem::create_directory(work);
+    EXPECT_THROW(MatchResultFile(kept, temp, work), EInOutError);
+    EXPECT_EQ(Read(kept), before);
+}
+
+// The folder lets the user write the files in it but neither make, delete nor rename one, as
+// where the work file was left by an earlier run.
+TEST_F(ResultMergeTest, AMatchThatCannotReplaceTheKeptFileIsAnErrorAndLeavesIt)
+{
+    if (!CanRunAsAnotherUser())
+        GTEST_SKIP() << "only root can drop to another user";
+    const std::string before = "A\r\n  000010\r\n  000020\r\n";
+    const std::string kept = Write("SearchResult.txt", before);
+    const std::string temp = Write("Temporary.txt", "A\r\n  000020\r\n");
+    const std::string work = Write("$$$tmp$$$.txt", "");
+    for (const std::string& file : {kept, temp, work})
+        ::chmod(file.c_str(), 0666);
+    ::chmod(m_folder.c_str(), 0755);
+    const std::string outcome = RunAsAnotherUser([&]() -> std::string {
+        try {
+            MatchResultFile(kept, temp, work);
+        } catch (const EInOutError&) {
+            return "I/O error";
+        }
+        return "no error";
+    });
+    EXPECT_EQ(outcome, "I/O error");
+    EXPECT_EQ(Read(kept), before);
 }
 
 TEST_F(ResultMergeTest, MatchKeepsTheNewHitsThatTheKeptFileHasUnderTheSamePath)
