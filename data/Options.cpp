@@ -70,11 +70,13 @@ private:
     TTextReader m_reader;
 };
 
-// A name with a line break in it would end its line early and move every later value up a line:
-// such a name is not remembered, so that each value keeps its line.
+// A line ends at its LF, and the reader takes off only the one CR that the writer puts before
+// it, so a name's own CRs, at its end too, come back as they were. A name with an LF would end
+// its line early and move every later value up a line: such a name is not remembered, so that
+// each value keeps its line.
 std::string_view OnOneLine(std::string_view Name)
 {
-    return Name.find_first_of("\r\n") == std::string_view::npos ? Name : std::string_view();
+    return Name.find('\n') == std::string_view::npos ? Name : std::string_view();
 }
 
 void WriteFontLines(TTextWriter& Writer, const TDataFont& Font)

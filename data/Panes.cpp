@@ -61,11 +61,16 @@ void SaveDataFile(int Pane, const std::string& FileName)
     CheckPane(Pane);
     CheckRange(DataSize[Pane], 0, static_cast<int64_t>(DataBuffer[Pane].size()));
     DataFileName[Pane] = FileName;
-    // A cut pane holds only the head of its file: writing it in place keeps the rest.
-    TBinaryFile file =
-        DataCut[Pane] && FileExists(FileName) ? TBinaryFile::OpenExisting(FileName) : TBinaryFile::Create(FileName);
-    file.WriteExact(DataBuffer[Pane].data(), static_cast<size_t>(DataSize[Pane]));
-    file.Close();
+    const auto write = [Pane](auto file) {
+        file.WriteExact(DataBuffer[Pane].data(), static_cast<size_t>(DataSize[Pane]));
+        file.Close();
+    };
+    // A cut pane holds only the head of its file: writing it in place keeps the rest. Every
+    // other save replaces the file whole, so that a failed one leaves it as it was.
+    if (DataCut[Pane] && FileExists(FileName))
+        write(TBinaryFile::OpenExisting(FileName));
+    else
+        write(TWholeFileWriter(FileName));
     DataBroken[Pane] = false;
 }
 

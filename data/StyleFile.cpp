@@ -179,15 +179,15 @@ bool ReadStyleGroupFile(const std::string& FileName)
     return true;
 }
 
-// The group is packed and encoded before the file is created, so an overflow while recounting
-// leaves the old file as it was instead of truncated.
+// The group is packed and encoded before the file is opened, so an overflow while recounting
+// leaves the old file as it was; so does a write that fails, as the file is written whole.
 void WriteStyleGroupFile(const std::string& FileName)
 {
     StyleGroupFileName = FileName;
     const int named = PackStyleGroup();
     const auto lastStyle = static_cast<int16_t>(named < StyleCount ? named : StyleCount - 1);
     const std::vector<uint8_t> bytes = EncodeStyleGroup(lastStyle);
-    TBinaryFile file = TBinaryFile::Create(FileName);
+    TWholeFileWriter file(FileName);
     file.WriteExact(bytes.data(), bytes.size());
     file.Close();
 }

@@ -3,11 +3,14 @@
 #include "Runtime.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <climits>
 #include <ctime>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -35,11 +38,11 @@ void RefuseAsWriteTarget(const std::string& path)
 }
 
 // The descriptor, or -1 with errno set; an open cut short by a signal is made again.
-int OpenRetrying(const std::string& path, int flags)
+int OpenRetrying(const std::string& path, int flags, mode_t mode = 0666)
 {
     int descriptor = -1;
     do
-        descriptor = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
+        descriptor = ::open(path.c_str(), flags | O_CLOEXEC, mode);
     while (descriptor < 0 && errno == EINTR);
     return descriptor;
 }
@@ -250,6 +253,163 @@ void TBinaryFile::Close()
         ThrowOsError(errno, m_path);
 }
 
+namespace {
+
+// The text of the symbolic link at path; 0, or the error where there is no such link.
+int ReadLinkText(const std::string& path, std::string& text)
+{
+    // readlink cuts a long text silently to the buffer: only a result shorter than the buffer is
+    // known to be whole.
+    text.assign(256, '\0');
+    for (;;) {
+        const ssize_t length = ::readlink(path.c_str(), text.data(), text.size());
+        if (length < 0)
+            return errno;
+        if (static_cast<size_t>(length) < text.size()) {
+            text.resize(static_cast<size_t>(length));
+            return 0;
+        }
+        text.resize(text.size() * 2);
+    }
+}
+
+// The file that path names once every symbolic link on the way is followed; for a link that
+// leads nowhere, the name the file would be made under.
+std::string FileBehindLinks(const std::string& path)
+{
+    constexpr int MaxLinks = 40;
+    std::string file = path;
+    for (int link = 0; link < MaxLinks; ++link) {
+        std::string text;
+        // Anything but a link ends the way; what cannot be read is reported by the file's open.
+        if (ReadLinkText(file, text) != 0)
+            return file;
+        file = text.front() == '/' ? text : ExtractFilePath(file) + text;
+    }
+    ThrowOsError(ELOOP, path);
+}
+
+// Six characters for a new file's name that no other writer is likely to take at the same time;
+// the exclusive create, not the chance, keeps two writers apart.
+std::string UniqueSuffix()
+{
+    static constexpr char Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    static std::atomic<uint64_t> counter = 0;
+    uint64_t seed = 0;
+    if (::getrandom(&seed, sizeof seed, GRND_NONBLOCK) != sizeof seed)
+        seed = static_cast<uint64_t>(::getpid()) << 32 ^ static_cast<uint64_t>(std::time(nullptr));
+    seed += counter.fetch_add(0x9E3779B97F4A7C15ULL);
+    std::string suffix(6, '\0');
+    for (char& c : suffix) {
+        c = Alphabet[seed % (sizeof Alphabet - 1)];
+        seed /= sizeof Alphabet - 1;
+    }
+    return suffix;
+}
+
+// Makes a new file in the folder of target, named after it and open for writing by this call
+// alone; its descriptor, or -1 with errno set. Its name goes to temporary.
+int CreateBeside(const std::string& target, mode_t mode, std::string& temporary)
+{
+    // Room in the name for the dot before it and the suffix after it.
+    constexpr size_t NameRoom = NAME_MAX - 8;
+    const std::string stem = ExtractFilePath(target) + "." + ExtractFileName(target).substr(0, NameRoom) + ".";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temporary = stem + UniqueSuffix();
+        const int descriptor = OpenRetrying(temporary, O_WRONLY | O_CREAT | O_EXCL, mode);
+        if (descriptor >= 0 || errno != EEXIST)
+            return descriptor;
+    }
+    return -1;
+}
+
+// Errors by which a folder refuses a new file while a file in it may still be written.
+bool FolderRefusesNewFiles(int error)
+{
+    return error == EACCES || error == EPERM || error == EROFS;
+}
+
+} // namespace
+
+TBinaryFile TWholeFileWriter::Begin(const std::string& path, std::string& target, std::string& temporary)
+{
+    RefuseAsWriteTarget(path);
+    target = FileBehindLinks(path);
+    if (ExtractFileName(target).empty())
+        ThrowOsError(ENOENT, path);
+    struct stat info {};
+    const bool exists = ::stat(target.c_str(), &info) == 0;
+    // The new file replaces the old one through the folder, which would let a file be replaced
+    // that may not be written.
+    if (exists && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+        ThrowOsError(errno, path);
+    // Until its bytes are written the new file is this user's alone; a file made anew gets the
+    // permissions any new file gets.
+    const int descriptor = CreateBeside(target, exists ? 0600 : 0666, temporary);
+    if (descriptor < 0) {
+        const int error = errno;
+        temporary.clear();
+        if (exists && FolderRefusesNewFiles(error))
+            return TBinaryFile::Create(path);
+        ThrowOsError(error, path);
+    }
+    TBinaryFile file(descriptor, path);
+    if (exists) {
+        // An owner that this process may not give is not kept: the file becomes its writer's.
+        [[maybe_unused]] const bool ownerKept = (info.st_uid == ::geteuid() && info.st_gid == ::getegid()) ||
+                                                ::fchown(descriptor, info.st_uid, info.st_gid) == 0;
+        if (::fchmod(descriptor, info.st_mode & 07777) != 0) {
+            const int error = errno;
+            ::unlink(temporary.c_str());
+            temporary.clear();
+            ThrowOsError(error, path);
+        }
+    }
+    return file;
+}
+
+TWholeFileWriter::TWholeFileWriter(const std::string& path) : m_file(Begin(path, m_target, m_temporary))
+{
+}
+
+TWholeFileWriter::TWholeFileWriter(TWholeFileWriter&& other) noexcept
+    : m_target(std::move(other.m_target)), m_temporary(std::exchange(other.m_temporary, {})),
+      m_file(std::move(other.m_file))
+{
+}
+
+TWholeFileWriter::~TWholeFileWriter()
+{
+    GiveUp();
+}
+
+void TWholeFileWriter::GiveUp() noexcept
+{
+    if (!m_temporary.empty())
+        ::unlink(std::exchange(m_temporary, {}).c_str());
+}
+
+void TWholeFileWriter::WriteExact(const void* buffer, size_t count)
+{
+    m_file.WriteExact(buffer, count);
+}
+
+void TWholeFileWriter::Close()
+{
+    try {
+        // A file system may take the bytes and refuse them only when they go to the disk.
+        if (m_file.m_descriptor >= 0 && ::fsync(m_file.m_descriptor) != 0)
+            ThrowOsError(errno, m_file.m_path);
+        m_file.Close();
+        if (!m_temporary.empty())
+            RenameFile(m_temporary, m_target);
+        m_temporary.clear();
+    } catch (...) {
+        GiveUp();
+        throw;
+    }
+}
+
 void RenameFile(const std::string& from, const std::string& to)
 {
     if (::rename(from.c_str(), to.c_str()) != 0)
@@ -296,7 +456,7 @@ std::string TTextReader::ReadLine()
     return line;
 }
 
-TTextWriter::TTextWriter(const std::string& path) : m_file(TBinaryFile::Create(path))
+TTextWriter::TTextWriter(const std::string& path) : m_file(path)
 {
 }
 
@@ -331,24 +491,15 @@ std::string ExecutablePath()
 {
     if (!StoodInExecutablePath().empty())
         return StoodInExecutablePath();
-    // readlink cuts a long path silently to the buffer: only a result shorter than the buffer
-    // is known to be whole.
-    std::string path(4096, '\0');
-    for (;;) {
-        const ssize_t length = ::readlink("/proc/self/exe", path.data(), path.size());
-        if (length < 0)
-            ThrowOsError(errno, "/proc/self/exe");
-        if (static_cast<size_t>(length) < path.size()) {
-            path.resize(static_cast<size_t>(length));
-            // A program file replaced while it runs (a rebuild) is reported with this mark; the
-            // option file and the document belong beside the name it was started by.
-            static constexpr std::string_view DeletedMark = " (deleted)";
-            if (path.ends_with(DeletedMark) && !FileExists(path))
-                path.resize(path.size() - DeletedMark.size());
-            return path;
-        }
-        path.resize(path.size() * 2);
-    }
+    std::string path;
+    if (const int error = ReadLinkText("/proc/self/exe", path))
+        ThrowOsError(error, "/proc/self/exe");
+    // A program file replaced while it runs (a rebuild) is reported with this mark; the option
+    // file and the document belong beside the name it was started by.
+    static constexpr std::string_view DeletedMark = " (deleted)";
+    if (path.ends_with(DeletedMark) && !FileExists(path))
+        path.resize(path.size() - DeletedMark.size());
+    return path;
 }
 
 std::string ExtractFileName(const std::string& path)

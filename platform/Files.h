@@ -55,9 +55,41 @@ public:
     void Close();
 
 private:
+    friend class TWholeFileWriter;
     TBinaryFile(int descriptor, std::string path);
     int m_descriptor = -1;
     std::string m_path;
+};
+
+// A file written whole: the bytes go to a new file beside it, which takes its name only once
+// every one of them is written, so that a write that fails (a full disk) or is given up leaves
+// the file as it was and no new file behind.
+class TWholeFileWriter {
+public:
+    // Refuses what Create refuses, and a file that this process may not write. A symbolic link
+    // is followed: the file it names is replaced, and the link stays. Where the folder lets no
+    // new file be made but the file is there and may be written, the file is truncated at once
+    // and written in place, which a failure cannot undo.
+    explicit TWholeFileWriter(const std::string& path);
+    TWholeFileWriter(TWholeFileWriter&& other) noexcept;
+    TWholeFileWriter& operator=(TWholeFileWriter&&) = delete;
+    // Unclosed, the bytes are given up.
+    ~TWholeFileWriter();
+
+    // Writes exactly count bytes or raises EInOutError.
+    void WriteExact(const void* buffer, size_t count);
+    // Once the bytes are on the disk, they become the file, with its permission bits and, where
+    // the system lets this process keep it, its owner.
+    void Close();
+
+private:
+    static TBinaryFile Begin(const std::string& path, std::string& target, std::string& temporary);
+    void GiveUp() noexcept;
+
+    // The file replaced, links followed, and the new file beside it; empty when written in place.
+    std::string m_target;
+    std::string m_temporary;
+    TBinaryFile m_file;
 };
 
 // Gives the file at from the name to, in one step that replaces whatever file had that name;
@@ -82,8 +114,8 @@ private:
     size_t m_position = 0;
 };
 
-// A text file written line by line with CR LF ends; the file is created or truncated at once
-// and written in full by Close().
+// A text file written line by line with CR LF ends and written whole (TWholeFileWriter) by
+// Close().
 class TTextWriter {
 public:
     explicit TTextWriter(const std::string& path);
@@ -91,7 +123,7 @@ public:
     void Close();
 
 private:
-    TBinaryFile m_file;
+    TWholeFileWriter m_file;
     std::string m_text;
 };
 

@@ -14,7 +14,7 @@ constexpr int32_t MaxHits = 10000;
 
 class TSearchResultFile {
 public:
-    // Creates or truncates the file.
+    // The file is written whole by Close(); until then it is as it was.
     explicit TSearchResultFile(const std::string& fileName);
 
     // Scans the file at path and writes its hits; does nothing once the limit is reached. A path

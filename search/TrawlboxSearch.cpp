@@ -45,9 +45,10 @@ void TTrawlboxForm::mFindValueClick(TMenuItem*)
         }
         throw;
     }
-    result.Close();
+    // A search that the window's closing ended leaves no result: its hits are given up unwritten.
     if (m_closed)
         return;
+    result.Close();
     if (result.Hits() == 0) {
         ShowMessage("It is not found.");
         return;

@@ -1,5 +1,7 @@
 #include "DataUnit.h"
+#include "FileSizeLimit.h"
 #include "Files.h"
+#include "Runtime.h"
 
 #include <gtest/gtest.h>
 
@@ -146,18 +148,19 @@ struct BrokenLineCase {
     std::string readBack;
 };
 
-// A name that would break its line is written empty, and every other line keeps its place.
-TEST_F(OptionFileTest, NameWithALineBreakIsNotRememberedAndTheOtherLinesKeepTheirPlace)
+// A name with a line feed would break its line: it is written empty, and every other line keeps
+// its place.
+TEST_F(OptionFileTest, NameWithALineFeedIsNotRememberedAndTheOtherLinesKeepTheirPlace)
 {
     const auto styleGroup = []() -> std::string& { return StyleGroupFileName; };
     const auto dataFile = []() -> std::string& { return DataFileName[0]; };
     const std::vector<BrokenLineCase> cases = {
         {"lineFeedInStyleGroup", styleGroup, "/tmp/t/a\nb.fms", ""},
-        {"carriageReturnInStyleGroup", styleGroup, "/tmp/t/a\rb.fms", ""},
         {"lineEndAtTheEndOfTheDataFile", dataFile, "/tmp/t/a.bin\r\n", ""},
         {"lineFeedFirstInTheDataFile", dataFile, "\n/tmp/t/a.bin", ""},
         {"lineFeedInTheDumpFace", []() -> std::string& { return DumpFont->Name; }, "Mono\nSerif", FaceName},
-        {"carriageReturnInTheStyleFace", []() -> std::string& { return StyleFont->Name; }, "Mono\r", FaceName},
+        {"lineFeedAfterACarriageReturnInTheStyleFace", []() -> std::string& { return StyleFont->Name; },
+         "Mono\r\nSerif", FaceName},
     };
     for (const BrokenLineCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -197,6 +200,63 @@ std::vector<std::string> WithLine(size_t index, const std::string& line)
     std::vector<std::string> lines = DefaultLines;
     lines[index] = line;
     return lines;
+}
+
+// The reader ends a line at its LF and takes off the one CR before it, so a name's own CRs, at its
+// end too, come back as they were.
+TEST_F(OptionFileTest, NameWithACarriageReturnComesBackExactly)
+{
+    struct TCase {
+        std::string text;
+        std::string fileNameBack;
+        std::string faceBack;
+    };
+    const TCase cases[] = {
+        {"a\rb", "a\rb", "a\rb"},
+        {"a\r", "a\r", "a\r"},
+        {"\r", "\r", "\r"},
+        {"\r\ra\r\r", "\r\ra\r\r", "\r\ra\r\r"},
+        {"a\nb", "", FaceName},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.text));
+        ReadOptionFile();
+        DumpColor = 0x123456;
+        HintShown = 0;
+        DumpFont->Name = c.text;
+        StyleFont->Name = c.text;
+        StyleGroupFileName = c.text;
+        DataFileName[0] = c.text;
+        WriteOptionFile();
+        const std::string written = ReadWholeFile(OptionFileName());
+        EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 14);
+
+        StyleGroupFileName = "group before.fms";
+        DataFileName[0] = "data before.bin";
+        ReadOptionFile();
+        EXPECT_EQ(DumpFont->Name, c.faceBack);
+        EXPECT_EQ(StyleFont->Name, c.faceBack);
+        EXPECT_EQ(StyleGroupFileName, c.fileNameBack);
+        EXPECT_EQ(DataFileName[0], c.fileNameBack);
+        EXPECT_EQ(DumpColor, 0x123456);
+        EXPECT_EQ(HintShown, 0);
+        EXPECT_EQ(DumpFont->Size, 9);
+    }
+}
+
+// The file is replaced whole: a write that the disk cuts short leaves the options stored before.
+TEST_F(OptionFileTest, AWriteOntoAFullDiskKeepsTheOldFile)
+{
+    const std::string old = Joined(WithLine(0, "Dump         :0"));
+    std::ofstream(OptionFileName(), std::ios::binary) << old;
+    ReadOptionFile();
+    DumpShown = 1;
+    {
+        const FileSizeLimit limit(16);
+        EXPECT_THROW(WriteOptionFile(), EInOutError);
+    }
+    EXPECT_EQ(ReadWholeFile(OptionFileName()), old);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_folder), std::filesystem::directory_iterator()), 1);
 }
 
 TEST_F(OptionFileTest, NamedFileIsReadAndWrittenInPlaceOfTheOneBesideTheProgram)

@@ -297,6 +297,24 @@ TEST_F(PanesTest, ShortWriteIsAnInOutError)
     }
 }
 
+// An uncut pane replaces the whole file, so a write that the disk cuts short keeps the old one.
+TEST_F(PanesTest, AnUncutSaveOntoAFullDiskKeepsTheOldFile)
+{
+    Loaded(0, "source", 100, 1);
+    const std::string target = PathOf("target");
+    MakeFile(target, 50, 9);
+    {
+        const FileSizeLimit limit(10);
+        EXPECT_THROW(SaveDataFile(0, target), EInOutError);
+    }
+    EXPECT_TRUE(ReadAt(target, 0, 51) == PatternBytes(0, 50, 9));
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(m_folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"source", "target"}));
+}
+
 TEST_F(PanesTest, APipeIsNoTargetForASave)
 {
     const std::string pipe = PathOf("pipe");

@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <sys/socket.h>
+#include <sys/sysmacros.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -181,6 +182,7 @@ const std::pair<const char*, void (*)(const std::string&)> WriteOpens[] = {
     {"open existing", [](const std::string& path) { (void)TBinaryFile::OpenExisting(path); }},
     {"append", [](const std::string& path) { (void)TBinaryFile::OpenForAppend(path); }},
     {"text", [](const std::string& path) { TTextWriter(path).Close(); }},
+    {"whole", [](const std::string& path) { TWholeFileWriter(path).Close(); }},
 };
 
 TEST_F(FilesTest, APipeWithoutAReaderIsRefusedForWritingAtOnce)
@@ -211,7 +213,11 @@ TEST_F(FilesTest, WhatIsNoRegularFileIsRefusedForWritingAndGetsNothing)
     // A reader, so that a write would go through rather than wait.
     const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
     ASSERT_GE(reader, 0);
-    for (const std::string& target : {pipe, std::string("/dev/null")}) {
+    // A device of the test's own, so that a writer that wrongly replaced its target would not
+    // replace the system's.
+    const std::string device = PathOf("null");
+    ASSERT_EQ(::mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
+    for (const std::string& target : {pipe, device}) {
         for (const auto& [name, open] : WriteOpens) {
             SCOPED_TRACE(target + ", " + name);
             EXPECT_THROW(open(target), EInOutError);
