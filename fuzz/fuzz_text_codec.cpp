@@ -4,7 +4,8 @@
 // from ICU alone says it must, on one line with no character that hides, fakes or moves another,
 // and reads back to its exact bytes, so that two names never look alike; a name travels through
 // its URL as its own bytes; bytes shown as characters come back unchanged; the user's words keep
-// every character, a leading U+FEFF included.
+// every character, a leading U+FEFF included; a file dialog's answer for a proposed path, shown or
+// typed in the folder shown, gives back the path it stands for.
 
 #include "TextCodec.h"
 
@@ -197,6 +198,52 @@ void CheckLocalFileUrls(const std::string& bytes)
     }
 }
 
+bool IsUtf8(std::string_view bytes)
+{
+    for (const Decoded& d : DecodeUtf8(bytes))
+        if (d.code < 0)
+            return false;
+    return true;
+}
+
+// The path a file dialog answers for a name typed in a folder, as the dialog puts the two together.
+QString DialogPath(const QString& folder, const QString& name)
+{
+    return folder.endsWith(u'/') ? folder + name : folder + u'/' + name;
+}
+
+// The path with each run of separators as one, which names the same file.
+std::string OneSeparatorEach(const std::string& path)
+{
+    std::string result;
+    for (const char c : path)
+        if (c != '/' || !result.ends_with('/'))
+            result += c;
+    return result;
+}
+
+// The bytes as a full path in a file system where every folder of UTF-8 whose name is not
+// longer than two bytes is there and nothing else, so that the dialog shows some of the path's
+// folders and not others.
+void CheckDialogAnswers(const std::string& bytes)
+{
+    const std::string proposal = '/' + bytes;
+    const TPathTest isFolder = [](const std::string& path) { return path.size() - path.rfind('/') <= 3; };
+    const TPathTest nothingThere = [](const std::string&) { return false; };
+    const TDialogProposal start = DialogProposal(proposal, isFolder);
+    Check(start.Proposal == proposal);
+    const std::string folder = TextToUtf8(start.Folder);
+    Check(IsUtf8(folder) && proposal.starts_with(folder) && proposal[folder.size() == 1 ? 0 : folder.size()] == '/');
+    // Where the dialog shows the proposal as it is, the answer is its text, separators as the
+    // dialog puts them.
+    const std::string answered = DialogAnswerToFileName(DialogPath(start.Folder, start.Name), start, nothingThere);
+    Check(answered == proposal || (start.AsItIs && OneSeparatorEach(answered) == OneSeparatorEach(proposal)));
+    // A name typed in the proposal's folder as shown lands in that folder.
+    const std::string typed =
+        DialogAnswerToFileName(DialogPath(start.ShownProposedFolder, QStringLiteral("typed")), start, nothingThere);
+    Check(OneSeparatorEach(typed) == OneSeparatorEach(start.ProposedFolder + "/typed"));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -215,6 +262,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     CheckFileNameDisplay(bytes, decoded);
     CheckLocalFileUrls(bytes);
+    CheckDialogAnswers(bytes);
 
     const QString shownBytes = BytesToDisplay(bytes);
     Check(shownBytes.size() == static_cast<qsizetype>(size));

@@ -53,6 +53,9 @@ TFolderBox::~TFolderBox()
 void TFolderBox::FormShow(TForm*)
 {
     CentreInOwnerRect(this, OwnerRect);
+    // Folders made or removed since the last time show as they are now; while the dialog is
+    // open the tree stays as it was read.
+    ShellTreeView1->Reread();
 }
 
 void TFolderBox::BitBtn2Click(TBitBtn*)

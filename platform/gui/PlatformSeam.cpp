@@ -2,20 +2,27 @@
 
 #include "ActiveWindowReturn.h"
 #include "FontChoiceDialog.h"
+#include "ListedNameDelegate.h"
 #include "Messages.h"
 #include "ProgramStart.h"
 #include "Runtime.h"
 #include "TextCodec.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QColorDialog>
+#include <QCompleter>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
-#include <QFileInfo>
+#include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
+#include <QTreeView>
 #include <QUrl>
 
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 namespace {
@@ -70,10 +77,50 @@ QStringList NameFilters(const QString& filter)
     return result;
 }
 
+// The proposal as a full path: a name relative to the working folder lies in it.
+std::string FullPath(const std::string& name)
+{
+    if (name.empty() || name.starts_with('/'))
+        return name;
+    std::error_code error;
+    const std::filesystem::path workingFolder = std::filesystem::current_path(error);
+    if (error)
+        return name;
+    return (workingFolder / name).native();
+}
+
+bool IsFolder(const std::string& path)
+{
+    std::error_code error;
+    return std::filesystem::is_directory(path, error);
+}
+
+bool Exists(const std::string& path)
+{
+    std::error_code error;
+    return std::filesystem::exists(path, error);
+}
+
+// The dialog's views of the folder, and the list its name box completes from, show names the way
+// the lists do.
+void ShowNamesAsListed(QFileDialog& dialog)
+{
+    auto* delegate = new TListedNameDelegate(&dialog);
+    if (auto* list = dialog.findChild<QListView*>(QStringLiteral("listView")))
+        list->setItemDelegate(delegate);
+    if (auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView")))
+        details->setItemDelegateForColumn(0, delegate);
+    if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")); name && name->completer())
+        name->completer()->popup()->setItemDelegate(delegate);
+}
+
 bool ExecuteFileDialog(const TFileDialogSpec& spec, std::string& fileName, QFileDialog::AcceptMode mode)
 {
     const TActiveWindowReturn activeWindowReturn;
     QFileDialog dialog(nullptr, spec.Title);
+    // Qt's own dialog, whose views show names as the lists do, wherever the desktop has a dialog
+    // of its own.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
@@ -83,19 +130,18 @@ bool ExecuteFileDialog(const TFileDialogSpec& spec, std::string& fileName, QFile
         suffix.remove(0, 1);
     dialog.setDefaultSuffix(suffix);
     if (!spec.PlacesBar) {
-        // Only Qt's own dialog lets its sidebar of places go.
-        dialog.setOption(QFileDialog::DontUseNativeDialog);
         if (auto* sidebar = dialog.findChild<QWidget*>(QStringLiteral("sidebar")))
             sidebar->hide();
     }
-    if (!fileName.empty()) {
-        const QFileInfo proposed(Utf8ToText(fileName));
-        dialog.setDirectory(proposed.absolutePath());
-        dialog.selectFile(proposed.fileName());
+    ShowNamesAsListed(dialog);
+    const TDialogProposal proposal = DialogProposal(FullPath(fileName), IsFolder);
+    if (!proposal.Proposal.empty()) {
+        dialog.setDirectory(proposal.Folder);
+        dialog.selectFile(proposal.Name);
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
-    fileName = DialogAnswerToFileName(dialog.selectedFiles().constFirst(), fileName);
+    fileName = DialogAnswerToFileName(dialog.selectedFiles().constFirst(), proposal, Exists);
     return true;
 }
 

@@ -1,9 +1,13 @@
 #include "ShellTreeView.h"
 
+#include "ListedNameDelegate.h"
+#include "TextCodec.h"
+
 #include <QDir>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QTimer>
 
 namespace {
 
@@ -11,24 +15,44 @@ constexpr int Indent = 19;
 
 } // namespace
 
-TShellTreeView::TShellTreeView(QWidget* parent) : QTreeView(parent), m_model(new QFileSystemModel(this))
+TShellTreeView::TShellTreeView(QWidget* parent) : QTreeView(parent), m_model(NewModel())
 {
-    // The tree is read when it opens and as folders are expanded; it does not follow later
-    // changes on its own.
-    m_model->setOption(QFileSystemModel::DontWatchForChanges);
-    // The desktop's folder icons, or the style's where the desktop has no icon theme.
-    m_model->setIconProvider(&m_icons);
-    m_model->setFilter(QDir::AllDirs | QDir::Drives | QDir::Hidden | QDir::NoDotAndDotDot);
-    m_model->setRootPath(QDir::rootPath());
-    setModel(m_model);
-    for (int column = 1; column < m_model->columnCount(); ++column)
-        hideColumn(column);
+    ShowModel();
     header()->hide();
     setRootIsDecorated(false);
     setIndentation(Indent);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setItemDelegate(new TListedNameDelegate(this));
     SelectFolder(QDir::homePath());
+}
+
+QFileSystemModel* TShellTreeView::NewModel()
+{
+    auto* model = new QFileSystemModel(this);
+    // The tree is read when it opens and as folders are expanded; it does not follow later
+    // changes on its own.
+    model->setOption(QFileSystemModel::DontWatchForChanges);
+    // The desktop's folder icons, or the style's where the desktop has no icon theme.
+    model->setIconProvider(&m_icons);
+    model->setFilter(QDir::AllDirs | QDir::Drives | QDir::Hidden | QDir::NoDotAndDotDot);
+    model->setRootPath(QDir::rootPath());
+    return model;
+}
+
+// The folders' names, without the columns of size, kind and date.
+void TShellTreeView::ShowModel()
+{
+    setModel(m_model);
+    for (int column = 1; column < m_model->columnCount(); ++column)
+        hideColumn(column);
+    // The folders above the selected one are read after it is selected, each pushing it further
+    // down: it comes back into view as the rows of each of them come in, after the view has taken them.
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex& parent) {
+        for (QModelIndex above = currentIndex().parent(); above.isValid(); above = above.parent())
+            if (above == parent)
+                QTimer::singleShot(0, this, [this] { scrollTo(currentIndex(), QAbstractItemView::PositionAtCenter); });
+    });
 }
 
 // The model reads the folders on a thread of its own that asks the icon provider, so it goes
@@ -41,7 +65,23 @@ TShellTreeView::~TShellTreeView()
 std::string TShellTreeView::SelectedFolder() const
 {
     const QModelIndex current = selectionModel()->currentIndex();
-    return current.isValid() ? m_model->filePath(current).toStdString() : std::string();
+    return current.isValid() ? ListedNameToFileName(m_model->filePath(current)) : std::string();
+}
+
+// A model reads a folder once; only a new one sees what changed since.
+void TShellTreeView::Reread()
+{
+    const QModelIndex current = selectionModel()->currentIndex();
+    const QString selected = current.isValid() ? m_model->filePath(current) : QDir::homePath();
+    QFileSystemModel* const old = m_model;
+    QItemSelectionModel* const oldSelection = selectionModel();
+    m_model = NewModel();
+    ShowModel();
+    delete oldSelection;
+    delete old;
+    SelectFolder(selected);
+    if (!currentIndex().isValid())
+        SelectFolder(QDir::homePath());
 }
 
 void TShellTreeView::SelectFolder(const QString& path)

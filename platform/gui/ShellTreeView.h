@@ -1,7 +1,7 @@
 #pragma once
 // The shell's folder tree: the folders of the file system from its root on, hidden ones
 // included, with the desktop's icons. It opens at the user's home folder. A right click selects
-// the folder under the mouse, as a left click does.
+// the folder under the mouse, as a left click does. Names show the way file names show.
 
 #include <QFileIconProvider>
 #include <QTreeView>
@@ -21,11 +21,17 @@ public:
     [[nodiscard]] std::string SelectedFolder() const;
     // Selects the folder, opening the folders above it, and scrolls it into view.
     void SelectFolder(const QString& path);
+    // Reads the tree afresh, as it is now, keeping the selected folder where it is still there.
+    // The tree does not follow changes on its own.
+    void Reread();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    [[nodiscard]] QFileSystemModel* NewModel();
+    void ShowModel();
+
     QFileIconProvider m_icons;
     QFileSystemModel* m_model;
 };

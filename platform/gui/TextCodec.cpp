@@ -1,7 +1,7 @@
 #include "TextCodec.h"
 
 #include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QList>
 #include <QStringDecoder>
 #include <QUrl>
@@ -230,12 +230,100 @@ QUrl FileNameToLocalFileUrl(std::string_view name)
     return QUrl::fromEncoded(scheme + bytes.toPercentEncoding("/"), QUrl::StrictMode);
 }
 
-std::string DialogAnswerToFileName(const QString& answer, const std::string& proposal)
+std::string ListedNameToFileName(const QString& listed)
 {
-    if (!proposal.empty()) {
-        const QString shown = QFileInfo(Utf8ToText(proposal)).absoluteFilePath();
-        if (QDir::cleanPath(answer) == QDir::cleanPath(shown))
-            return proposal;
+    const QByteArray bytes = QFile::encodeName(listed);
+    return {bytes.constData(), static_cast<size_t>(bytes.size())};
+}
+
+QString ListedNameToDisplay(const QString& listed)
+{
+    return FileNameToDisplay(ListedNameToFileName(listed));
+}
+
+bool ListableByQt(std::string_view name)
+{
+    while (!name.empty()) {
+        const size_t length = Utf8SequenceLength(name);
+        if (length == 0)
+            return false;
+        name.remove_prefix(length);
     }
-    return TextToUtf8(answer);
+    return true;
+}
+
+namespace {
+
+// A path below a folder, as a file dialog puts the two together.
+QString JoinDialogPath(const QString& folder, const QString& below)
+{
+    return folder.endsWith(QLatin1Char('/')) ? folder + below : folder + QLatin1Char('/') + below;
+}
+
+// The names of a path, each the way file names show, between the separators as they are.
+QString ShownPath(std::string_view path)
+{
+    QString shown;
+    for (size_t at = 0;;) {
+        const size_t end = path.find('/', at);
+        shown += FileNameToDisplay(path.substr(at, end - at));
+        if (end == std::string_view::npos)
+            return shown;
+        shown += QLatin1Char('/');
+        at = end + 1;
+    }
+}
+
+QString FolderText(std::string_view folder)
+{
+    return folder.empty() ? QStringLiteral("/") : Utf8ToText(folder);
+}
+
+} // namespace
+
+TDialogProposal DialogProposal(const std::string& proposal, const TPathTest& isFolder)
+{
+    TDialogProposal result;
+    if (!proposal.starts_with('/'))
+        return result;
+    result.Proposal = proposal;
+    // Each folder ends where a separator starts; the root is the empty path before the first.
+    const size_t folderEnd = proposal.rfind('/');
+    result.ProposedFolder = proposal.substr(0, folderEnd);
+    size_t shownEnd = folderEnd;
+    while (shownEnd > 0 && !(ListableByQt(proposal.substr(0, shownEnd)) && isFolder(proposal.substr(0, shownEnd))))
+        shownEnd = proposal.rfind('/', shownEnd - 1);
+    const std::string_view path = proposal;
+    result.Folder = FolderText(path.substr(0, shownEnd));
+    const std::string_view rest = path.substr(shownEnd + 1);
+    const std::string_view name = path.substr(folderEnd + 1);
+    result.AsItIs = shownEnd == folderEnd && ListableByQt(name) && FileNameToDisplay(name) == Utf8ToText(name);
+    result.Name = result.AsItIs ? Utf8ToText(name) : ShownPath(rest);
+    result.ShownProposedFolder = shownEnd == folderEnd
+                                     ? result.Folder
+                                     : JoinDialogPath(result.Folder, ShownPath(rest.substr(0, rest.rfind('/'))));
+    return result;
+}
+
+std::string DialogAnswerToFileName(const QString& answer, const TDialogProposal& proposal, const TPathTest& exists)
+{
+    std::string answered = ListedNameToFileName(answer);
+    if (proposal.AsItIs || exists(answered))
+        return answered;
+    const QString given = QDir::cleanPath(answer);
+    const QString shown = QDir::cleanPath(JoinDialogPath(proposal.Folder, proposal.Name));
+    if (given == shown)
+        return proposal.Proposal;
+    // The dialog puts a default extension behind a name without one, and the user may type one.
+    if (given.startsWith(shown + QLatin1Char('.')) && !given.mid(shown.size()).contains(QLatin1Char('/')))
+        return proposal.Proposal + TextToUtf8(given.mid(shown.size()));
+    // A name typed in the proposal's folder, which the dialog could not open.
+    const QString folder = QDir::cleanPath(proposal.ShownProposedFolder);
+    const QString prefix = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+    if (given.startsWith(prefix)) {
+        const QString typed = given.mid(prefix.size());
+        if (!typed.isEmpty() && !typed.contains(QLatin1Char('/')) && !exists(ListedNameToFileName(folder)))
+            return proposal.ProposedFolder + '/' + ListedNameToFileName(typed);
+    }
+    return answered;
 }

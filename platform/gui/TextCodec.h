@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -83,7 +84,41 @@ class QUrl;
 // the URL finds the same name.
 [[nodiscard]] QUrl FileNameToLocalFileUrl(std::string_view name);
 
-// The file a file dialog's answer names. A dialog shows a proposed name that is not UTF-8 with
-// U+FFFD in place of its stray bytes and, taken unchanged, gives back that text: an answer that
-// is the proposal as shown is the proposed file, byte for byte. Any other answer is its UTF-8.
-[[nodiscard]] std::string DialogAnswerToFileName(const QString& answer, const std::string& proposal);
+// A name as Qt lists it in a folder or gives it in a path, which is a name that is UTF-8, as the
+// bytes it stands for.
+[[nodiscard]] std::string ListedNameToFileName(const QString& listed);
+// A name as Qt lists it, shown the way file names show.
+[[nodiscard]] QString ListedNameToDisplay(const QString& listed);
+
+// Whether a path or a name of one is UTF-8, so that Qt can list it and give it back as it is.
+[[nodiscard]] bool ListableByQt(std::string_view name);
+
+// Tells whether something of the kind asked for is at a path.
+using TPathTest = std::function<bool(const std::string&)>;
+
+// Where a file dialog starts for a proposed file. The dialog opens a folder and lists its entries
+// by their names as Qt decodes them, so it shows only a folder whose path is UTF-8; it opens in the
+// deepest folder of the proposal's path that it can show, and fills in the rest of the path as the
+// name. That rest is the proposal's own text where the dialog shows it as it is, and otherwise
+// reads the way file names show: `caf\xE9/data.bin` for a proposal in a folder `caf` E9.
+struct TDialogProposal {
+    std::string Proposal;        // the full path proposed; empty for none
+    std::string ProposedFolder;  // its folder, without a trailing separator ("" for the root)
+    QString Folder;              // the folder the dialog opens in
+    QString Name;                // the text filled in as the name, below Folder
+    QString ShownProposedFolder; // ProposedFolder as the dialog shows it
+    bool AsItIs = true;          // whether Folder and Name are the proposal's own text
+};
+
+// The start of a file dialog for a full path; none for an empty or relative one. isFolder tells
+// which folders exist.
+[[nodiscard]] TDialogProposal DialogProposal(const std::string& proposal, const TPathTest& isFolder);
+
+// The file a file dialog's answer names. The file opened or written is the one the dialog showed
+// and the user chose: an answer that names something that exists is that, and so is any answer
+// where the dialog showed the proposal as it is. Otherwise an answer that is the proposal as
+// shown is the proposal, byte for byte (with an extension put behind it, the proposal with that
+// extension), and a name given in the proposal's folder as shown, which does not exist as text,
+// is that name in the proposal's folder. Any other answer is its UTF-8.
+[[nodiscard]] std::string DialogAnswerToFileName(const QString& answer, const TDialogProposal& proposal,
+                                                 const TPathTest& exists);

@@ -14,6 +14,9 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QListView>
+#include <QStyledItemDelegate>
+#include <QTreeView>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -226,8 +229,8 @@ struct ProposalCase {
     std::string chosen;   // below the folder
 };
 
-// The dialog can show a name that is not UTF-8 only with U+FFFD in it; what it gives back for
-// that text is the proposed file itself.
+// The dialog cannot list a name that is not UTF-8; what it gives back for that name as shown is
+// the proposed file itself.
 TEST(PlatformSeam, AFileDialogGivesBackTheProposedFileByteForByte)
 {
     QTemporaryDir folder;
@@ -260,6 +263,190 @@ TEST(PlatformSeam, AFileDialogGivesBackTheProposedFileByteForByte)
         EXPECT_TRUE(answer.Answered());
         EXPECT_EQ(fileName, path + c.chosen);
     }
+}
+
+// The entry of the dialog's list of files that the model names so, once the folder is read.
+QModelIndex ListedEntry(QFileDialog* dialog, const QString& name)
+{
+    auto* list = dialog->findChild<QListView*>(QStringLiteral("listView"));
+    QModelIndex found;
+    const bool read = QTest::qWaitFor(
+        [&] {
+            const QModelIndex root = list->rootIndex();
+            for (int row = 0; row < list->model()->rowCount(root); ++row)
+                if (list->model()->index(row, 0, root).data().toString() == name)
+                    found = list->model()->index(row, 0, root);
+            return found.isValid();
+        },
+        5000);
+    EXPECT_TRUE(read) << name.toStdString();
+    return found;
+}
+
+// Clicks the listed entry, once the list has laid it out.
+void ClickListed(QFileDialog* dialog, const QString& name)
+{
+    auto* list = dialog->findChild<QListView*>(QStringLiteral("listView"));
+    const QModelIndex entry = ListedEntry(dialog, name);
+    list->scrollTo(entry);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !list->visualRect(entry).isEmpty(); }, 5000));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(entry).center());
+}
+
+struct ChoiceCase {
+    const char* name;
+    bool save;
+    std::string proposed; // below the folder
+    QString shownName;    // the name box as the dialog opens
+    QString typed;        // empty: Enter on what the name box shows
+    QString clicked;      // a listed entry clicked before Enter, as the model names it
+    std::string chosen;   // below the folder
+};
+
+// A name that is not UTF-8 the dialog can neither list nor open; it shows it the way the lists
+// do and gives it back for that text, while an entry it lists, even one whose name the proposal
+// would read as with U+FFFD, is that entry.
+TEST(PlatformSeam, AFileDialogAnswersTheFileItShowedAndTheUserChose)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string path = folder.path().toStdString() + "/";
+    std::ofstream(path + "bad\xFF.bin", std::ios::binary) << "thirteen byte";
+    std::ofstream(path + "bad\xEF\xBF\xBD.bin", std::ios::binary) << "sixteen bytes!!!";
+    std::filesystem::create_directory(path + "caf\xE9");
+    std::ofstream(path + "caf\xE9/data.bin", std::ios::binary) << "kept";
+    // The working folder holds a file of the proposal's name, which no answer may name.
+    std::filesystem::create_directory(path + "work");
+    std::ofstream(path + "work/data.bin", std::ios::binary) << "unrelated";
+    const std::filesystem::path workingFolder = std::filesystem::current_path();
+    std::filesystem::current_path(path + "work");
+
+    const ChoiceCase cases[] = {
+        {"open the proposal that is not UTF-8",
+         false,
+         "bad\xFF.bin",
+         QStringLiteral("bad\\xFF.bin"),
+         {},
+         {},
+         "bad\xFF.bin"},
+        {"open the listed file the proposal looks like",
+         false,
+         "bad\xFF.bin",
+         QStringLiteral("bad\\xFF.bin"),
+         {},
+         QStringView(u"bad\uFFFD.bin").toString(),
+         "bad\xEF\xBF\xBD.bin"},
+        {"type the listed file's name",
+         false,
+         "bad\xFF.bin",
+         QStringLiteral("bad\\xFF.bin"),
+         QStringView(u"bad\uFFFD.bin").toString(),
+         {},
+         "bad\xEF\xBF\xBD.bin"},
+        {"save in a folder that is not UTF-8",
+         true,
+         "caf\xE9/data.bin",
+         QStringLiteral("caf\\xE9/data.bin"),
+         {},
+         {},
+         "caf\xE9/data.bin"},
+        {"a new name in that folder",
+         true,
+         "caf\xE9/data.bin",
+         QStringLiteral("caf\\xE9/data.bin"),
+         QStringLiteral("caf\\xE9/data2.bin"),
+         {},
+         "caf\xE9/data2.bin"},
+        {"a new name in the folder the dialog opened",
+         true,
+         "caf\xE9/data.bin",
+         QStringLiteral("caf\\xE9/data.bin"),
+         QStringLiteral("data2.bin"),
+         {},
+         "data2.bin"},
+        {"two folders below the one shown",
+         true,
+         "caf\xE9/new\xFF/x.bin",
+         QStringLiteral("caf\\xE9/new\\xFF/x.bin"),
+         {},
+         {},
+         "caf\xE9/new\xFF/x.bin"},
+        {"a folder that is not there", true, "gone/x.bin", QStringLiteral("gone/x.bin"), {}, {}, "gone/x.bin"},
+        {"a name the dialog shows as it is", true, "plain.bin", QStringLiteral("plain.bin"), {}, {}, "plain.bin"},
+    };
+    for (const ChoiceCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString shownFolder;
+        QString shownName;
+        const TModalAnswer answer(nullptr, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            shownFolder = dialog->directory().absolutePath();
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            shownName = name->text();
+            if (!c.typed.isEmpty())
+                name->setText(c.typed);
+            if (!c.clicked.isEmpty())
+                ClickListed(dialog, c.clicked);
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        std::string fileName = path + c.proposed;
+        const TFileDialogSpec spec{QStringLiteral("Name"), {}, {}, true};
+        ASSERT_TRUE(c.save ? Platform().ExecuteSaveDialog(spec, fileName)
+                           : Platform().ExecuteOpenDialog(spec, fileName));
+        EXPECT_TRUE(answer.Answered());
+        EXPECT_EQ(shownFolder, folder.path());
+        EXPECT_EQ(shownName, c.shownName);
+        EXPECT_EQ(fileName, path + c.chosen);
+    }
+    std::filesystem::current_path(workingFolder);
+}
+
+// The dialog's views draw each name the way the lists do; a name clicked is still given back as
+// its bytes.
+TEST(PlatformSeam, AFileDialogShowsNamesAsTheListsDoAndGivesTheClickedOnesBytes)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string path = folder.path().toStdString() + "/";
+    const std::string rlo = "rlo_\xE2\x80\xAEtxt.exe";
+    for (const std::string& name : {rlo, std::string("zw\xE2\x80\x8Bsp"), std::string("zwsp")})
+        std::ofstream(path + name, std::ios::binary) << "x";
+    std::filesystem::create_directory(path + "\xEF\xBB\xBF"
+                                             "dir");
+
+    struct Shown {
+        QString listed;
+        QString drawn;
+    };
+    const Shown names[] = {
+        {QString::fromUtf8(rlo), FileNameToDisplay(rlo)},
+        {QStringView(u"zw\u200Bsp").toString(), QStringLiteral("zw\\xE2\\x80\\x8Bsp")},
+        {QStringLiteral("zwsp"), QStringLiteral("zwsp")},
+        {QStringView(u"\uFEFFdir").toString(), QStringLiteral("\\xEF\\xBB\\xBFdir")},
+    };
+    const TModalAnswer answer(nullptr, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto* list = dialog->findChild<QListView*>(QStringLiteral("listView"));
+        auto* details = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+        for (const Shown& shown : names) {
+            SCOPED_TRACE(shown.listed.toStdString());
+            const QModelIndex entry = ListedEntry(dialog, shown.listed);
+            for (QAbstractItemView* view :
+                 {static_cast<QAbstractItemView*>(list), static_cast<QAbstractItemView*>(details)}) {
+                auto* delegate = qobject_cast<QStyledItemDelegate*>(view->itemDelegateForIndex(entry));
+                ASSERT_NE(delegate, nullptr);
+                EXPECT_EQ(delegate->displayText(entry.data(), QLocale()), shown.drawn);
+            }
+        }
+        ClickListed(dialog, QString::fromUtf8(rlo));
+        QTest::keyClick(dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")), Qt::Key_Return);
+    });
+    std::string fileName = path + "zwsp";
+    ASSERT_TRUE(Platform().ExecuteOpenDialog({QStringLiteral("Name"), {}, {}, false}, fileName));
+    EXPECT_TRUE(answer.Answered());
+    EXPECT_EQ(fileName, path + rlo);
 }
 
 // Names a program file that, run, leaves a file beside it.

@@ -1,10 +1,15 @@
 #include "ShellTreeView.h"
+#include "TextCodec.h"
 
 #include <QDir>
 #include <QIcon>
+#include <QStyledItemDelegate>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
 
 namespace {
 
@@ -47,6 +52,46 @@ TEST(ShellTreeView, ShowsHiddenFoldersWithIconsButNoFilesAndARightClickSelects)
     tree.scrollTo(hidden);
     QTest::mouseClick(tree.viewport(), Qt::RightButton, {}, tree.visualRect(hidden).center());
     EXPECT_EQ(QString::fromStdString(tree.SelectedFolder()), root.filePath(QStringLiteral(".hidden")));
+}
+
+TEST(ShellTreeView, ShowsFolderNamesAsTheListsDoAndGivesTheSelectedOnesBytes)
+{
+    QTemporaryDir root;
+    struct Case {
+        std::string name;
+        QString drawn;
+    };
+    const Case cases[] = {
+        {"rlo_\xE2\x80\xAEtxt.exe", QStringLiteral("rlo_\\xE2\\x80\\xAEtxt.exe")},
+        {"zw\xE2\x80\x8Bsp", QStringLiteral("zw\\xE2\\x80\\x8Bsp")},
+        {"zwsp", QStringLiteral("zwsp")},
+        {"\xEF\xBB\xBF"
+         "bom",
+         QStringLiteral("\\xEF\\xBB\\xBFbom")},
+    };
+    const std::string path = root.path().toStdString() + "/";
+    for (const Case& c : cases)
+        ASSERT_TRUE(std::filesystem::create_directory(path + c.name));
+
+    TShellTreeView tree;
+    tree.SelectFolder(root.path());
+    const QModelIndex folder = tree.currentIndex();
+    tree.expand(folder);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tree.model()->rowCount(folder) == 4; }, 5000));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString listed = Utf8ToText(c.name);
+        QModelIndex entry;
+        for (int row = 0; row < tree.model()->rowCount(folder); ++row)
+            if (tree.model()->index(row, 0, folder).data().toString() == listed)
+                entry = tree.model()->index(row, 0, folder);
+        ASSERT_TRUE(entry.isValid());
+        auto* delegate = qobject_cast<QStyledItemDelegate*>(tree.itemDelegateForIndex(entry));
+        ASSERT_NE(delegate, nullptr);
+        EXPECT_EQ(delegate->displayText(entry.data(), QLocale()), c.drawn);
+        tree.setCurrentIndex(entry);
+        EXPECT_EQ(tree.SelectedFolder(), path + c.name);
+    }
 }
 
 } // namespace

@@ -95,4 +95,36 @@ TEST_F(TrawlboxDialogs, EnterClicksTheButtonWithTheFocusOrElseTheDefaultOne)
     }
 }
 
+// The tree does not follow changes while the dialog is open, but each opening shows the folders
+// as they are, with the folder chosen last still selected.
+TEST_F(TrawlboxDialogs, FolderSelectShowsTheFoldersAsTheyAreEachTimeItOpens)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("first")));
+    TShellTreeView* tree = folderBox->ShellTreeView1;
+    tree->SelectFolder(root.path());
+    const auto shownNames = [tree] {
+        const QModelIndex folder = tree->currentIndex();
+        tree->expand(folder);
+        QStringList names;
+        for (int row = 0; row < tree->model()->rowCount(folder); ++row)
+            names << tree->model()->index(row, 0, folder).data().toString();
+        names.sort();
+        return names;
+    };
+    const QStringList before{QStringLiteral("first")};
+    const QStringList after{QStringLiteral("first"), QStringLiteral("second")};
+    for (const QStringList& expected : {before, after}) {
+        const TModalAnswer answer(folderBox.get(), [&] {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return shownNames() == expected; }, 5000))
+                << shownNames().join(' ').toStdString();
+            QTest::keyClick(tree, Qt::Key_Return);
+        });
+        EXPECT_EQ(folderBox->ShowModal(), mrOk);
+        EXPECT_TRUE(answer.Answered());
+        EXPECT_EQ(folderBox->SelectedFolder, root.path().toStdString());
+        ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("second")));
+    }
+}
+
 } // namespace
