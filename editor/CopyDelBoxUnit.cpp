@@ -74,7 +74,7 @@ void FillList(QListWidget* list, const std::array<TStyle, StyleCount>& group)
 {
     list->clear();
     for (int s = 0; s < StyleCount && group[s].StyleName.Length != 0; ++s)
-        list->addItem(Utf8ToText(group[s].StyleName.Text()));
+        list->addItem(FileNameToDisplay(group[s].StyleName.Text()));
 }
 
 // The slots after the deleted one move down; the last becomes a cleared style.

@@ -43,7 +43,7 @@ TStyle& TMainForm::CurrentStyleRecord() const
 void TMainForm::FillStyleGrids(bool both)
 {
     const TStyle& style = CurrentStyleRecord();
-    pmNewName->setText(PlainMenuCaption(Utf8ToText(style.StyleName.Text())));
+    pmNewName->setText(PlainMenuCaption(FileNameToDisplay(style.StyleName.Text())));
     pmOffsetAddress->setText(QString::fromStdString(IntToHex(style.OffsetAddress, 6)));
     pmOffsetAddress->SetChecked(style.UseOffset != 0);
     if (ActivePane == 0 || both)

@@ -48,9 +48,11 @@ void TMainForm::RebuildStyleMenu()
     // the listed slots, not the packing's count, say which current style has its item.
     int listed = 0;
     for (; listed < StyleCount && StyleGroup[listed].StyleName.Length != 0; ++listed) {
+        // A name shows as a file name shows, so that none can hide, turn around or pass for another
+        // here; the item's tag, not its caption, leads back to the style.
         const std::string name = "StyleItem" + std::to_string(listed);
         TMenuItem* item =
-            AddMenuItem(mStyle, name.c_str(), PlainMenuCaption(Utf8ToText(StyleGroup[listed].StyleName.Text())));
+            AddMenuItem(mStyle, name.c_str(), PlainMenuCaption(FileNameToDisplay(StyleGroup[listed].StyleName.Text())));
         item->SetTag(listed);
         item->SetGroupIndex(StyleItemGroup);
         item->SetRadioItem(true);

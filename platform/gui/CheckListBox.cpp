@@ -1,5 +1,6 @@
 #include "CheckListBox.h"
 
+#include "FileNameLine.h"
 #include "Runtime.h"
 #include "TextCodec.h"
 
@@ -8,6 +9,7 @@
 #include <QItemDelegate>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStyle>
 
 #include <algorithm>
 #include <unordered_map>
@@ -140,10 +142,18 @@ namespace {
 // The least time between two layouts of the lines while items are being added.
 constexpr qint64 LayoutPause = 100;
 
-// The check boxes keep the desktop's colours, so that they show on a list of any colour.
+// The check boxes keep the desktop's colours, so that they show on a list of any colour. The
+// names are drawn as file names are drawn on a line of a list.
 class TCheckBoxDelegate : public QItemDelegate {
 public:
     using QItemDelegate::QItemDelegate;
+
+    [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize size = QItemDelegate::sizeHint(option, index);
+        size.setHeight(std::max(size.height(), FileNameLineHeight(option.font)));
+        return size;
+    }
 
 protected:
     void drawCheck(QPainter* painter, const QStyleOptionViewItem& option, const QRect& rect,
@@ -152,6 +162,22 @@ protected:
         QStyleOptionViewItem standard(option);
         standard.palette = QApplication::palette();
         QItemDelegate::drawCheck(painter, standard, rect, state);
+    }
+
+    void drawDisplay(QPainter* painter, const QStyleOptionViewItem& option, const QRect& rect,
+                     const QString& text) const override
+    {
+        const QPalette::ColorGroup group = !option.state.testFlag(QStyle::State_Enabled) ? QPalette::Disabled
+                                           : option.state.testFlag(QStyle::State_Active) ? QPalette::Normal
+                                                                                         : QPalette::Inactive;
+        const bool selected = option.state.testFlag(QStyle::State_Selected);
+        const QColor ground = option.palette.color(group, selected ? QPalette::Highlight : QPalette::Base);
+        if (selected)
+            painter->fillRect(rect, ground);
+        const QStyle* style = option.widget ? option.widget->style() : QApplication::style();
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option.widget) + 1;
+        DrawShownFileName(*painter, rect.adjusted(margin, 0, -margin, 0), option.font, text,
+                          option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text), ground);
     }
 };
 

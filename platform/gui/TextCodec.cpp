@@ -8,6 +8,8 @@
 
 #include <unicode/uchar.h>
 
+#include <algorithm>
+
 QString Utf8ToText(std::string_view utf8)
 {
     // Without ConvertInitialBom a decoder takes a leading U+FEFF for a byte order mark and drops it.
@@ -206,6 +208,19 @@ QString FileNameToDisplay(std::string_view name)
 std::string FileNameToDisplayUtf8(std::string_view name)
 {
     return TextToUtf8(FileNameToDisplay(name));
+}
+
+QList<TShownEscape> EscapesInShownFileName(QStringView shown)
+{
+    QList<TShownEscape> escapes;
+    for (qsizetype at = 0; at < shown.size(); ++at) {
+        if (shown[at] != u'\\')
+            continue;
+        const qsizetype length = at + 1 < shown.size() && shown[at + 1] == u'\\' ? 2 : 4;
+        escapes.append({at, std::min(length, shown.size() - at)});
+        at += length - 1;
+    }
+    return escapes;
 }
 
 std::string LocalFileUrlToName(const QUrl& url)

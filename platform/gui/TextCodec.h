@@ -5,7 +5,9 @@
 // file names are bytes that need not be UTF-8 and are only shown as text.
 // Grid cells and panel texts are UTF-8 strings, so the display forms here are UTF-8 too.
 
+#include <QList>
 #include <QString>
+#include <QStringView>
 
 #include <cstddef>
 #include <functional>
@@ -50,6 +52,16 @@ inline constexpr char16_t PopDirectionalFormatting = 0x202C;
 [[nodiscard]] QString FileNameToDisplay(std::string_view name);
 // The same form in UTF-8, for the texts of panels and cells.
 [[nodiscard]] std::string FileNameToDisplayUtf8(std::string_view name);
+
+// Where the escapes of a shown file name lie: every backslash in a form that FileNameToDisplay
+// wrote starts one, \\ or \xHH, and each escape stands for bytes of the name rather than for the
+// characters it is written with. Each escape as its start and length in the shown text, in order.
+struct TShownEscape {
+    qsizetype Start = 0;
+    qsizetype Length = 0;
+    bool operator==(const TShownEscape&) const = default;
+};
+[[nodiscard]] QList<TShownEscape> EscapesInShownFileName(QStringView shown);
 
 // The most bytes the UTF-8 form of a byte's character takes.
 inline constexpr int MaxByteUtf8Size = 2;

@@ -156,17 +156,33 @@ TEST_F(CopyAndDelete, ACopyTakesTheWholeStyleToTheFirstFreeSlotOfTheOtherSet)
     EXPECT_NE(form->StyleItem(3), nullptr);
 }
 
-TEST_F(CopyAndDelete, TheListsShowEachNameAsItIs)
+// A name shows as a file name shows, so that no character in it hides, turns the text around or
+// makes it look like another; a copy takes the style's name as it is stored.
+TEST_F(CopyAndDelete, TheListsShowEachNameAsFileNamesShowAndACopyKeepsItsBytes)
 {
     const Names names = {"\xEF\xBB\xBF"
                          "bom",
-                         "-", "A&B"};
+                         "-",
+                         "A&B",
+                         "rlo_\xE2\x80\xAEtxt.exe",
+                         "bad\xFF",
+                         "bad\xFE",
+                         "\xE2\x80\x8B",
+                         "caf\xC3\xA9"};
+    const Names shown = {
+        "\\xEF\\xBB\\xBFbom", "-",          "A&B", "rlo_\\xE2\\x80\\xAEtxt.exe", "bad\\xFF", "bad\\xFE",
+        "\\xE2\\x80\\x8B",    "caf\xC3\xA9"};
     SetNames(StyleGroup, names);
-    SetNames(StyleStack, names);
+    SetNames(StyleStack, {names[4]});
     RunDialog([&](TCopyDelBox* box) {
-        EXPECT_EQ(Items(box->ListBox1), names);
-        EXPECT_EQ(Items(box->ListBox2), names);
+        EXPECT_EQ(Items(box->ListBox1), shown);
+        EXPECT_EQ(Items(box->ListBox2), Names{"bad\\xFF"});
+        ClickItem(box->ListBox1, 5);
+        Press(box->SpeedButton1);
+        EXPECT_EQ(Items(box->ListBox2), (Names{"bad\\xFF", "bad\\xFE"}));
     });
+    EXPECT_EQ(NamesOf(StyleStack), (Names{"bad\xFF", "bad\xFE"}));
+    EXPECT_EQ(NamesOf(StyleGroup), names);
 }
 
 TEST_F(CopyAndDelete, TheDeleteActsOnTheListEnteredLast)

@@ -60,6 +60,28 @@ TEST_F(Report, ACellAsLongAsItsColumnRunsIntoTheNext)
     EXPECT_EQ(Export(), Lines({header, hyphens, "0   1000000Byte     abcdefghijklmnopqrstuOverLoad"}));
 }
 
+// A report line breaks nowhere and carries no terminal sequence, wherever the control character
+// comes from: the data under a character field, a comment or a hint read from a style group file.
+// Other characters, a no-break space or a backslash among them, are written as they are.
+TEST_F(Report, EachControlCharacterIsWrittenAsItsCode)
+{
+    const std::string data = "AB\r\nCD\x1B[31mRED!!"
+                             "\x9B\xA0\\x41";
+    Load(0, std::vector<uint8_t>(data.begin(), data.end()));
+    SetFields({{vkChars, 16}, {vkChars, 6}});
+    StyleGroup[0].RowComment[0].Assign("tab\there");
+    StyleGroup[0].RowHint[0].Assign("bell\a, delete\x7F, next line\xC2\x85");
+    form->FillStyleGrids(true);
+    EXPECT_EQ(Export(), Lines({
+                            header,
+                            hyphens,
+                            // The comment's width counts the code as written.
+                            "0   000000 Cha 16   tab\\x09here" + Blanks(10) + "AB\\x0D\\x0ACD\\x1B[31mRED!!",
+                            "  Hint : bell\\x07, delete\\x7F, next line\\x85",
+                            "1   000010 Cha 6    " + Blanks(21) + "\\x9B\xC2\xA0\\x41",
+                        }));
+}
+
 TEST_F(Report, TheActivePanesGridIsWrittenAsItShows)
 {
     Load(0, {0x11});

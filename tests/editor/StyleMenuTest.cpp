@@ -46,10 +46,10 @@ std::string Shown(const QAction* item)
     return TextToUtf8(QString(item->text()).replace(QStringLiteral("&&"), QStringLiteral("&")));
 }
 
-// A name as text shows it: bytes that are not UTF-8 as U+FFFD.
+// A name shows as a file name shows.
 std::string AsShown(const std::string& name)
 {
-    return TextToUtf8(Utf8ToText(name));
+    return TextToUtf8(FileNameToDisplay(name));
 }
 
 std::vector<ItemState> StyleItems(const TMainForm& form)
@@ -233,7 +233,7 @@ TEST_F(StyleMenu, AnAdditionIsNamedAfterTheNumberOfTheLastStyle)
     EXPECT_TRUE(recorder.Messages.empty());
 }
 
-TEST_F(StyleMenu, EveryNameShowsAsItIsAndEachItemChoosesItsStyle)
+TEST_F(StyleMenu, EveryNameShowsAsFileNamesShowAndEachItemChoosesItsStyle)
 {
     const std::vector<std::string> names = {
         "Style 0",
@@ -257,6 +257,29 @@ TEST_F(StyleMenu, EveryNameShowsAsItIsAndEachItemChoosesItsStyle)
         EXPECT_EQ(Shown(form->pmNewName), AsShown(names[slot])) << "the style popup names it too";
         EXPECT_EQ(form->aStyleBar->PanelText(1), names[slot]);
     }
+}
+
+// No name can hide in the menu, turn its text around or pass for another: each shows as a file
+// name shows, and choosing its item still chooses its style, whose name keeps its bytes.
+TEST_F(StyleMenu, ANameThatWouldHideOrPassForAnotherShowsItsCodes)
+{
+    const std::vector<std::string> names = {
+        "rlo_\xE2\x80\xAEtxt.exe", "bad\xFF", "bad\xFE", "\xE2\x80\x8B", "back\\slash", "\xE6\x97\xA5\xE6\x9C\xAC"};
+    const std::vector<std::string> shown = {
+        "rlo_\\xE2\\x80\\xAEtxt.exe", "bad\\xFF", "bad\\xFE", "\\xE2\\x80\\x8B", "back\\\\slash",
+        "\xE6\x97\xA5\xE6\x9C\xAC"};
+    NameStyles(names);
+    form->CurrentStyle = 1;
+    form->RebuildStyleMenu();
+    std::vector<ItemState> expected;
+    for (size_t i = 0; i < shown.size(); ++i)
+        expected.push_back({shown[i], i == 1});
+    EXPECT_EQ(StyleItems(*form), expected);
+    form->StyleItem(2)->trigger();
+    EXPECT_EQ(form->CurrentStyle, 2);
+    EXPECT_EQ(Shown(form->pmNewName), "bad\\xFE");
+    for (size_t slot = 0; slot < names.size(); ++slot)
+        EXPECT_EQ(StyleGroup[slot].StyleName.Text(), names[slot]);
 }
 
 TEST_F(StyleMenu, ThirtyStylesTakeNoAddition)

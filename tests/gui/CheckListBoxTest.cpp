@@ -1,8 +1,10 @@
 #include "CheckListBox.h"
 
 #include "Runtime.h"
+#include "ColorAndFont.h"
 
 #include <QAbstractItemModelTester>
+#include <QFontMetrics>
 #include <QApplication>
 #include <QImage>
 #include <QSignalSpy>
@@ -279,3 +281,112 @@ TEST(CheckListBox, ItemsAddedBetweenPaintsShowAtTheNextPaint)
 }
 
 } // namespace
+
+namespace {
+
+enum class RowState { Plain, Selected, Focused, Ticked };
+
+// The face the list starts with, as the programs find it: one that draws a backslash as a yen
+// sign and its underscore at the foot of its line.
+QFont ListFace()
+{
+    InstallFontSubstitutes();
+    QFont face(QStringLiteral("ＭＳ ゴシック"));
+    face.setPixelSize(12);
+    return face;
+}
+
+// What the list draws of a one-item list whose item is in the state, past the check mark: the row
+// and the lines under it, where ink that runs past the row would be lost when the row is painted
+// alone, as it is when it is selected. White on black, and white on the highlight when selected.
+struct DrawnRow {
+    QImage image;
+    int height = 0;
+};
+
+DrawnRow Draw(const std::string& name, RowState state)
+{
+    TCheckListBox list;
+    list.SetColor(Qt::black);
+    list.SetListFont(ListFace(), Qt::white);
+    list.resize(300, 60);
+    list.Add(name);
+    list.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&list));
+    const QModelIndex item = list.model()->index(0, 0);
+    if (state == RowState::Selected || state == RowState::Focused)
+        list.setCurrentIndex(item);
+    if (state == RowState::Focused) {
+        list.activateWindow();
+        list.setFocus();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&list));
+        EXPECT_TRUE(list.hasFocus());
+    }
+    if (state == RowState::Ticked)
+        list.SetChecked(0, true);
+    EXPECT_EQ(list.selectionModel()->isSelected(item), state == RowState::Selected || state == RowState::Focused);
+    const QRect row = list.visualRect(item);
+    const QImage shown = list.viewport()->grab().toImage();
+    const int textLeft = row.left() + row.height() + 4;
+    return {shown.copy(textLeft, row.top(), row.right() - textLeft, row.height() + 4), row.height()};
+}
+
+// The pixels of the area that are the text's white, or near it.
+int Inked(const QImage& image, const QRect& area)
+{
+    int inked = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            inked += image.pixelColor(x, y).lightness() > 200 ? 1 : 0;
+    return inked;
+}
+
+constexpr RowState EveryRowState[] = {RowState::Plain, RowState::Selected, RowState::Focused, RowState::Ticked};
+
+} // namespace
+
+// The face draws its underscore at the foot of its line: on the row's edge, where the selection's
+// frame and the next row meet it, it would fade into them and the name would read as one with a
+// blank. It shows in full ink inside the row, in every state of the row.
+TEST(CheckListBox, AnUnderscoreShowsInsideItsRowInEveryRowState)
+{
+    const int advance = QFontMetrics(ListFace()).horizontalAdvance(QLatin1Char('_'));
+    for (const RowState state : EveryRowState) {
+        SCOPED_TRACE(static_cast<int>(state));
+        const DrawnRow underscore = Draw("/t/new_elf.so", state);
+        const DrawnRow blank = Draw("/t/new elf.so", state);
+        const QRect inside(0, 1, underscore.image.width(), underscore.height - 2);
+        EXPECT_GE(Inked(underscore.image, inside) - Inked(blank.image, inside), advance / 2);
+        const QRect below(0, underscore.height, underscore.image.width(), 4);
+        EXPECT_EQ(Inked(underscore.image, below), 0) << "no ink under the row";
+    }
+}
+
+// The face may draw the backslash that starts an escape as another character, as the Japanese
+// faces draw a yen sign: then a name that is not UTF-8 would look like a name that holds that
+// character, and a name with a backslash like one with that character twice. An escape stands out
+// from the name's own characters whatever the face draws for them: it is drawn in reverse.
+TEST(CheckListBox, AnEscapeCannotBeTakenForTheCharactersItIsWrittenWith)
+{
+    const struct {
+        const char* escaped;
+        int escapedCharacters;
+        const char* lookalike;
+    } pairs[] = {
+        {"/t/bad\xFF", 4, "/t/bad\xC2\xA5xFF"},
+        {"/t/back\\slash", 2, "/t/back\xC2\xA5\xC2\xA5slash"},
+        {"/t/rlo\xE2\x80\xAEtxt", 12, "/t/rlo\xC2\xA5xE2\xC2\xA5x80\xC2\xA5xAEtxt"},
+    };
+    const int advance = QFontMetrics(ListFace()).horizontalAdvance(QLatin1Char('x'));
+    for (const RowState state : EveryRowState) {
+        for (const auto& pair : pairs) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(state)) + " " + pair.escaped);
+            const DrawnRow escaped = Draw(pair.escaped, state);
+            const DrawnRow lookalike = Draw(pair.lookalike, state);
+            const QRect row(0, 0, escaped.image.width(), escaped.height);
+            // Drawn in reverse, the escape's characters stand on the text's colour.
+            EXPECT_GT(Inked(escaped.image, row) - Inked(lookalike.image, row),
+                      pair.escapedCharacters * advance * escaped.height / 3);
+        }
+    }
+}

@@ -129,6 +129,25 @@ public:
     std::vector<std::string> createdWith;
 };
 
+// A dialog's frame asks the window manager for a title and a close box and nothing else, so that
+// no minimise or maximise button takes the room of a narrow title.
+TEST(Form, AToolWindowAsksForACloseBoxOnly)
+{
+    for (const bool staysOnTop : {false, true}) {
+        SCOPED_TRACE(staysOnTop);
+        TForm form;
+        form.SetToolWindow(staysOnTop);
+        const Qt::WindowFlags flags = form.windowFlags();
+        EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Tool);
+        for (const Qt::WindowType hint : {Qt::CustomizeWindowHint, Qt::WindowTitleHint, Qt::WindowCloseButtonHint})
+            EXPECT_TRUE(flags.testFlag(hint)) << hint;
+        for (const Qt::WindowType hint : {Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint,
+                                          Qt::WindowContextHelpButtonHint, Qt::WindowShadeButtonHint})
+            EXPECT_FALSE(flags.testFlag(hint)) << hint;
+        EXPECT_EQ(flags.testFlag(Qt::WindowStaysOnTopHint), staysOnTop);
+    }
+}
+
 TEST(Form, CreationRunsOnCreateOnceTheWholeFormIsMade)
 {
     const OuterProbeForm form;

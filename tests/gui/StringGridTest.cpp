@@ -411,6 +411,37 @@ TEST_F(StringGridTest, EveryColumnDrawsControlCharactersAsBlanksOneDigitWide)
         << "the cell keeps its text";
 }
 
+// A text wider than its cell is cut at the cell's edges, in a column of either kind, selected or
+// not: the cells around it show what they hold, as a kind label in a narrow column next to a
+// comment, or a long address next to the kind.
+TEST_F(StringGridTest, ACellsTextIsDrawnInsideItsCellOnly)
+{
+    DrawInBlackOnWhite();
+    grid.SetColWidth(2, 55);
+    grid.SetColWidth(3, 40);
+    grid.SetFixedPitchCol(3, true);
+    const QRect around = grid.CellRect(2, 2).united(grid.CellRect(4, 4));
+    for (const bool selected : {false, true}) {
+        SCOPED_TRACE(selected);
+        grid.SetColRow(selected ? 2 : 4, selected ? 3 : 4);
+        grid.SetColRow(selected ? 3 : 4, selected ? 3 : 4);
+        auto draw = [&](std::string_view kind, std::string_view address) {
+            grid.SetCell(2, 3, kind);
+            grid.SetCell(3, 3, address);
+            const QImage shown = grid.viewport()->grab().toImage();
+            QImage outside = shown.copy(around);
+            for (const int col : {2, 3}) {
+                const QRect cell = grid.CellRect(col, 3).translated(-around.topLeft());
+                for (int y = cell.top(); y <= cell.bottom(); ++y)
+                    for (int x = cell.left(); x <= cell.right(); ++x)
+                        outside.setPixel(x, y, 0);
+            }
+            return outside;
+        };
+        EXPECT_EQ(draw("LongWordLongWord\xE5\x87\xA6", "FFFFFFF0FFFFFFF0"), draw("", ""));
+    }
+}
+
 TEST_F(StringGridTest, OnlyTheFocusedGridFramesItsCurrentCell)
 {
     Select(3, 5);

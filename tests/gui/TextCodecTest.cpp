@@ -219,3 +219,34 @@ TEST(TextCodec, ANameShowsItsCharactersInTheirOrderLeftToRight)
 }
 
 } // namespace
+
+// Each escape is found whole, and none of the name's own characters is taken for one.
+TEST(TextCodec, TheEscapesOfAShownNameAreFoundWhereTheyStand)
+{
+    const struct {
+        std::string_view name;
+        std::vector<std::string> escapes;
+    } cases[] = {
+        {"caf\xC3\xA9 x.bin", {}},
+        {"back\\slash", {"\\\\"}},
+        {"\\\\", {"\\\\", "\\\\"}},
+        {"bad\xFF\xFE", {"\\xFF", "\\xFE"}},
+        {"rlo_\xE2\x80\xAEtxt", {"\\xE2", "\\x80", "\\xAE"}},
+        {"a\\\xFFx5C", {"\\\\", "\\xFF"}},
+        {"tab\t", {"\\x09"}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(std::string(test.name));
+        const QString shown = FileNameToDisplay(test.name);
+        std::vector<std::string> found;
+        qsizetype end = 0;
+        for (const TShownEscape& escape : EscapesInShownFileName(shown)) {
+            EXPECT_GE(escape.Start, end) << "in order, apart";
+            EXPECT_FALSE(shown.mid(end, escape.Start - end).contains(u'\\')) << "no backslash between escapes";
+            found.push_back(shown.mid(escape.Start, escape.Length).toStdString());
+            end = escape.Start + escape.Length;
+        }
+        EXPECT_FALSE(shown.mid(end).contains(u'\\'));
+        EXPECT_EQ(found, test.escapes) << shown.toStdString();
+    }
+}
