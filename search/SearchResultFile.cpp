@@ -11,21 +11,23 @@ void TSearchResultFile::SearchFileIfExists(const std::string& path, const uint8_
 {
     if (LimitReached())
         return;
-    int32_t fileHits = 0;
-    m_scanner.ScanIfExists(path, pattern, patternLength, HitLineWriter(path, fileHits));
+    TFileHits file{path};
+    m_scanner.ScanIfExists(path, pattern, patternLength, HitLineWriter(file));
 }
 
-THitHandler TSearchResultFile::HitLineWriter(const std::string& path, int32_t& fileHits)
+THitHandler TSearchResultFile::HitLineWriter(TFileHits& file)
 {
-    return [this, &path, &fileHits](int64_t offset) {
-        if (fileHits == 0) {
-            m_writer.WriteLine(ResultPathLine(path));
+    // Two pointers fit in the handler's own storage: a search over many small files allocates
+    // nothing per file for it.
+    return [this, &file](int64_t offset) {
+        if (file.Count == 0) {
+            m_writer.WriteLine(ResultPathLine(file.Path));
         } else if (m_hits >= MaxHits) {
             m_writer.WriteLine("   Any More...");
             return false;
         }
         m_writer.WriteLine("  " + IntToHex(offset, 6));
-        ++fileHits;
+        ++file.Count;
         ++m_hits;
         return true;
     };

@@ -27,8 +27,13 @@ public:
     void Close();
 
 private:
-    // Writes the hit lines of the file at path, its path line before the first.
-    THitHandler HitLineWriter(const std::string& path, int32_t& fileHits);
+    // The file being searched and the hit lines written for it so far.
+    struct TFileHits {
+        const std::string& Path;
+        int32_t Count = 0;
+    };
+    // Writes the hit lines of the file, its path line before the first.
+    THitHandler HitLineWriter(TFileHits& file);
 
     TTextWriter m_writer;
     TFileScanner m_scanner;

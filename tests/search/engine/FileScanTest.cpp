@@ -3,8 +3,10 @@
 #include "Runtime.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -146,6 +148,26 @@ TEST_F(FileScanTest, APipeUnderAListedNameRaisesInOutErrorInsteadOfWaitingForAWr
     ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
     TFileScanner scanner;
     EXPECT_THROW(Scan(scanner, path, "a"), EInOutError);
+}
+
+TEST_F(FileScanTest, AFileThatIsThereButMayNotBeReadRaisesInOutError)
+{
+    // Root reads whatever the permission bits say: the scan runs as another user in a child.
+    const std::string path = Write("private", "a");
+    ASSERT_EQ(::chmod(path.c_str(), 0), 0);
+    ASSERT_EQ(::chmod(m_folder.c_str(), 0755), 0);
+    const auto scanAsAnotherUser = [&] {
+        if (::getuid() == 0 && ::setuid(65534) != 0)
+            std::_Exit(2);
+        TFileScanner scanner;
+        try {
+            Scan(scanner, path, "a");
+        } catch (const EInOutError&) {
+            std::_Exit(0);
+        }
+        std::_Exit(1);
+    };
+    EXPECT_EXIT(scanAsAnotherUser(), testing::ExitedWithCode(0), "");
 }
 
 TEST_F(FileScanTest, AFileBeyondTwoGibibytesIsScannedWhole)
