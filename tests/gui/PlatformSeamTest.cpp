@@ -1,3 +1,4 @@
+#include "Arrives.h"
 #include "ColorAndFont.h"
 #include "CommonDialogs.h"
 #include "Form.h"
@@ -456,17 +457,6 @@ std::string WriteMarkingProgram(const std::string& folder)
     std::ofstream(program, std::ios::binary) << "#!/bin/sh\n: > \"$0.ran\"\n";
     std::filesystem::permissions(program, std::filesystem::perms::owner_all);
     return program;
-}
-
-// What a program started from this one leaves: false when nothing came within seconds.
-bool Arrives(const std::string& path)
-{
-    for (int wait = 0; wait < 1000; ++wait) {
-        if (std::filesystem::exists(path))
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return false;
 }
 
 TEST(PlatformSeam, AProgramStartsFromAFolderWhosePathIsNotUtf8)

@@ -1,3 +1,4 @@
+#include "FileFolderTest.h"
 #include "FileSizeLimit.h"
 #include "Files.h"
 #include "Runtime.h"
@@ -22,31 +23,7 @@
 
 namespace {
 
-class FilesTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        std::string folder = (std::filesystem::temp_directory_path() / "FilesTest.XXXXXX").string();
-        ASSERT_NE(::mkdtemp(folder.data()), nullptr);
-        m_folder = folder;
-    }
-    void TearDown() override { std::filesystem::remove_all(m_folder); }
-
-    [[nodiscard]] std::string PathOf(const std::string& name) const { return m_folder + "/" + name; }
-    std::string Write(const std::string& name, const std::string& content) const
-    {
-        const std::string path = PathOf(name);
-        std::ofstream(path, std::ios::binary) << content;
-        return path;
-    }
-    static std::string Content(const std::string& path)
-    {
-        std::ifstream file(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    }
-
-    std::string m_folder;
-};
+class FilesTest : public FileFolderTest {};
 
 TEST_F(FilesTest, FileExistsOnlyForFiles)
 {

@@ -1,3 +1,4 @@
+#include "Arrives.h"
 #include "ProgramStart.h"
 
 #include <gtest/gtest.h>
@@ -33,16 +34,6 @@ void RegisterNotingForkHandlers()
 {
     static const bool registered = ::pthread_atfork([] { Note("p"); }, [] { Note("a"); }, [] { Note("c"); }) == 0;
     ASSERT_TRUE(registered);
-}
-
-bool Arrives(const std::string& path)
-{
-    for (int wait = 0; wait < 1000; ++wait) {
-        if (std::filesystem::exists(path))
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return false;
 }
 
 // The handlers are written for a process that goes on after the fork. The child that only starts

@@ -1,3 +1,4 @@
+#include "FileFolderTest.h"
 #include "FileSizeLimit.h"
 #include "Files.h"
 #include "Runtime.h"
@@ -20,28 +21,8 @@
 
 namespace {
 
-class WholeFileWriterTest : public ::testing::Test {
+class WholeFileWriterTest : public FileFolderTest {
 protected:
-    void SetUp() override
-    {
-        std::string folder = (std::filesystem::temp_directory_path() / "WholeFileWriterTest.XXXXXX").string();
-        ASSERT_NE(::mkdtemp(folder.data()), nullptr);
-        m_folder = folder;
-    }
-    void TearDown() override { std::filesystem::remove_all(m_folder); }
-
-    [[nodiscard]] std::string PathOf(const std::string& name) const { return m_folder + "/" + name; }
-    std::string Write(const std::string& name, const std::string& content) const
-    {
-        const std::string path = PathOf(name);
-        std::ofstream(path, std::ios::binary) << content;
-        return path;
-    }
-    static std::string Content(const std::string& path)
-    {
-        std::ifstream file(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    }
     // The names in the folder of the test, or in one below it, in name order.
     [[nodiscard]] std::vector<std::string> Names(const std::string& below = {}) const
     {
@@ -57,8 +38,6 @@ protected:
         EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
         return info;
     }
-
-    std::string m_folder;
 };
 
 TEST_F(WholeFileWriterTest, TheFileIsReplacedOnlyOnceEveryByteIsWritten)
