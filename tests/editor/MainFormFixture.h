@@ -18,12 +18,12 @@
 #include "MessageRecorder.h"
 #include "SearchBoxUnit.h"
 #include "SizeBoxUnit.h"
+#include "TemporaryFolder.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -134,8 +134,8 @@ protected:
         QTest::mouseClick(grid->viewport(), button, {}, cell.center());
     }
 
-    QTemporaryDir programFolder;
-    QTemporaryDir folder;
+    TemporaryFolder programFolder;
+    TemporaryFolder folder;
     MessageRecorder recorder;
     FakePlatformSeam seam;
     std::unique_ptr<TMainForm> form;

@@ -14,7 +14,7 @@ struct SaveCommand {
     TMenuItem* TMainForm::*item;
 };
 
-std::vector<std::string> FolderNames(const QTemporaryDir& folder)
+std::vector<std::string> FolderNames(const TemporaryFolder& folder)
 {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder.path().toStdString()))

@@ -119,7 +119,7 @@ std::vector<uint8_t> Bytes(const std::string& text)
     return {text.begin(), text.end()};
 }
 
-std::vector<std::string> FolderEntries(const QTemporaryDir& folder)
+std::vector<std::string> FolderEntries(const TemporaryFolder& folder)
 {
     std::vector<std::string> names;
     for (const QString& name : QDir(folder.path()).entryList(QDir::Files | QDir::NoDotAndDotDot))

@@ -10,6 +10,7 @@
 #include "ModalAnswer.h"
 #include "Runtime.h"
 #include "ShownErrorBoxes.h"
+#include "TemporaryFolder.h"
 #include "TextCodec.h"
 
 #include <QApplication>
@@ -19,7 +20,6 @@
 #include <QStyledItemDelegate>
 #include <QTreeView>
 #include <QMessageBox>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -194,7 +194,7 @@ TEST(PlatformSeam, AFileDialogProposesItsNameAndKeepsItOnCancel)
 
 TEST(PlatformSeam, TheFileDialogShowsItsPlacesBarAsAskedAndListsAnExtensionsFiles)
 {
-    QTemporaryDir folder;
+    TemporaryFolder folder;
     ASSERT_TRUE(folder.isValid());
     for (bool placesBar : {true, false}) {
         SCOPED_TRACE(placesBar ? "with places bar" : "without places bar");
@@ -234,7 +234,7 @@ struct ProposalCase {
 // the proposed file itself.
 TEST(PlatformSeam, AFileDialogGivesBackTheProposedFileByteForByte)
 {
-    QTemporaryDir folder;
+    TemporaryFolder folder;
     ASSERT_TRUE(folder.isValid());
     const std::string path = folder.path().toStdString() + "/";
     const ProposalCase cases[] = {
@@ -309,7 +309,7 @@ struct ChoiceCase {
 // would read as with U+FFFD, is that entry.
 TEST(PlatformSeam, AFileDialogAnswersTheFileItShowedAndTheUserChose)
 {
-    QTemporaryDir folder;
+    TemporaryFolder folder;
     ASSERT_TRUE(folder.isValid());
     const std::string path = folder.path().toStdString() + "/";
     std::ofstream(path + "bad\xFF.bin", std::ios::binary) << "thirteen byte";
@@ -407,7 +407,7 @@ TEST(PlatformSeam, AFileDialogAnswersTheFileItShowedAndTheUserChose)
 // its bytes.
 TEST(PlatformSeam, AFileDialogShowsNamesAsTheListsDoAndGivesTheClickedOnesBytes)
 {
-    QTemporaryDir folder;
+    TemporaryFolder folder;
     ASSERT_TRUE(folder.isValid());
     const std::string path = folder.path().toStdString() + "/";
     const std::string rlo = "rlo_\xE2\x80\xAEtxt.exe";
@@ -461,7 +461,7 @@ std::string WriteMarkingProgram(const std::string& folder)
 
 TEST(PlatformSeam, AProgramStartsFromAFolderWhosePathIsNotUtf8)
 {
-    QTemporaryDir root;
+    TemporaryFolder root;
     ASSERT_TRUE(root.isValid());
     const std::string folder = root.path().toStdString() + "/inst\xE9";
     std::filesystem::create_directory(folder);
@@ -483,7 +483,7 @@ TEST(PlatformSeam, AProgramStartsFromAFolderWhosePathIsNotUtf8)
 
 TEST(PlatformSeam, AProgramThatCannotStartSaysSo)
 {
-    QTemporaryDir root;
+    TemporaryFolder root;
     ASSERT_TRUE(root.isValid());
     const std::string folder = root.path().toStdString();
     const std::string notRunnable = folder + "/plain";

@@ -1,10 +1,11 @@
 #include "ShellTreeView.h"
+
+#include "TemporaryFolder.h"
 #include "TextCodec.h"
 
 #include <QDir>
 #include <QIcon>
 #include <QStyledItemDelegate>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@ TEST(ShellTreeView, OpensAtTheHomeFolderAndReturnsTheSelectedPath)
 
 TEST(ShellTreeView, ShowsHiddenFoldersWithIconsButNoFilesAndARightClickSelects)
 {
-    QTemporaryDir root;
+    TemporaryFolder root;
     ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral(".hidden/inner")));
     ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("plain")));
     QFile(root.filePath(QStringLiteral("file.txt"))).open(QIODevice::WriteOnly);
@@ -56,7 +57,7 @@ TEST(ShellTreeView, ShowsHiddenFoldersWithIconsButNoFilesAndARightClickSelects)
 
 TEST(ShellTreeView, ShowsFolderNamesAsTheListsDoAndGivesTheSelectedOnesBytes)
 {
-    QTemporaryDir root;
+    TemporaryFolder root;
     struct Case {
         std::string name;
         QString drawn;

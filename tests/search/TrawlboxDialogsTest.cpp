@@ -99,7 +99,7 @@ TEST_F(TrawlboxDialogs, EnterClicksTheButtonWithTheFocusOrElseTheDefaultOne)
 // as they are, with the folder chosen last still selected.
 TEST_F(TrawlboxDialogs, FolderSelectShowsTheFoldersAsTheyAreEachTimeItOpens)
 {
-    QTemporaryDir root;
+    TemporaryFolder root;
     ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("first")));
     TShellTreeView* tree = folderBox->ShellTreeView1;
     tree->SelectFolder(root.path());

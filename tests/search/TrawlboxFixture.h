@@ -10,9 +10,9 @@
 #include "FakePlatformSeam.h"
 #include "MessageRecorder.h"
 #include "ModalAnswer.h"
+#include "TemporaryFolder.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -95,8 +95,8 @@ protected:
         return ticked;
     }
 
-    QTemporaryDir programFolder;
-    QTemporaryDir treeFolder;
+    TemporaryFolder programFolder;
+    TemporaryFolder treeFolder;
     MessageRecorder recorder;
     FakePlatformSeam seam;
     std::unique_ptr<TTrawlboxForm> form;
