@@ -6,7 +6,9 @@
 #include <QDir>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTimer>
 
 namespace {
@@ -24,6 +26,8 @@ TShellTreeView::TShellTreeView(QWidget* parent) : QTreeView(parent), m_model(New
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setItemDelegate(new TListedNameDelegate(this));
+    // The user moving the view ends its following the selected folder.
+    connect(verticalScrollBar(), &QAbstractSlider::actionTriggered, this, [this] { m_followSelected = false; });
     SelectFolder(QDir::homePath());
 }
 
@@ -47,11 +51,19 @@ void TShellTreeView::ShowModel()
     for (int column = 1; column < m_model->columnCount(); ++column)
         hideColumn(column);
     // The folders above the selected one are read after it is selected, each pushing it further
-    // down: it comes back into view as the rows of each of them come in, after the view has taken them.
-    connect(m_model, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex& parent) {
-        for (QModelIndex above = currentIndex().parent(); above.isValid(); above = above.parent())
-            if (above == parent)
-                QTimer::singleShot(0, this, [this] { scrollTo(currentIndex(), QAbstractItemView::PositionAtCenter); });
+    // down as its entries come in and again as they are sorted, in whatever order that happens:
+    // it comes back into view after each, until the user moves the view.
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, &TShellTreeView::KeepSelectedInView);
+    connect(m_model, &QAbstractItemModel::layoutChanged, this, &TShellTreeView::KeepSelectedInView);
+    connect(m_model, &QFileSystemModel::directoryLoaded, this, &TShellTreeView::KeepSelectedInView);
+}
+
+void TShellTreeView::KeepSelectedInView()
+{
+    // Once the view has taken the change in.
+    QTimer::singleShot(0, this, [this] {
+        if (m_followSelected)
+            scrollTo(currentIndex(), QAbstractItemView::PositionAtCenter);
     });
 }
 
@@ -93,10 +105,19 @@ void TShellTreeView::SelectFolder(const QString& path)
         expand(above);
     setCurrentIndex(index);
     scrollTo(index, QAbstractItemView::PositionAtCenter);
+    m_followSelected = true;
+}
+
+// The view is laid out to its size as it shows.
+void TShellTreeView::showEvent(QShowEvent* event)
+{
+    QTreeView::showEvent(event);
+    KeepSelectedInView();
 }
 
 void TShellTreeView::mousePressEvent(QMouseEvent* event)
 {
+    m_followSelected = false;
     if (event->button() == Qt::RightButton) {
         const QModelIndex index = indexAt(event->position().toPoint());
         if (index.isValid())
@@ -104,4 +125,10 @@ void TShellTreeView::mousePressEvent(QMouseEvent* event)
         return;
     }
     QTreeView::mousePressEvent(event);
+}
+
+void TShellTreeView::keyPressEvent(QKeyEvent* event)
+{
+    m_followSelected = false;
+    QTreeView::keyPressEvent(event);
 }

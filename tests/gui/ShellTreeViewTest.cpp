@@ -95,4 +95,45 @@ TEST(ShellTreeView, ShowsFolderNamesAsTheListsDoAndGivesTheSelectedOnesBytes)
     }
 }
 
+// Folders deep enough, each level holding many folders that sort before and after the way down,
+// that the selected one lies far below the top of the tree.
+std::string MakeDeepTree(const QString& root, int depth)
+{
+    std::string path = root.toStdString();
+    for (int level = 0; level < depth; ++level) {
+        for (int sibling = 0; sibling < 30; ++sibling)
+            std::filesystem::create_directory(path + "/" + std::to_string(sibling % 2 ? 100 + sibling : sibling));
+        path += "/m";
+        std::filesystem::create_directory(path);
+    }
+    return path;
+}
+
+// The folders above the selected one are read after it is selected, in whatever order the
+// file system gives their entries; once they are read and sorted it is in view.
+TEST(ShellTreeView, TheSelectedFolderIsInViewOnceTheFoldersAboveItAreRead)
+{
+    for (const bool rereadAsItShows : {false, true}) {
+        SCOPED_TRACE(rereadAsItShows ? "read afresh as it shows" : "selected before it shows");
+        TemporaryFolder root;
+        const QString deep = QString::fromStdString(MakeDeepTree(root.path(), 3));
+        TShellTreeView tree;
+        tree.SelectFolder(deep);
+        tree.resize(250, 160);
+        tree.show();
+        if (rereadAsItShows)
+            tree.Reread();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&tree));
+        ASSERT_EQ(QString::fromStdString(tree.SelectedFolder()), deep);
+        // Read: every folder on the way down lists its entries.
+        for (QModelIndex above = tree.currentIndex().parent(); above.isValid(); above = above.parent())
+            EXPECT_TRUE(QTest::qWaitFor([&] { return tree.model()->rowCount(above) > 0; }, 10000));
+        const auto inView = [&] { return tree.viewport()->rect().intersects(tree.visualRect(tree.currentIndex())); };
+        // Sorted: the model sorts a folder's entries a while after they come in.
+        QTest::qWait(1000);
+        EXPECT_TRUE(QTest::qWaitFor(inView, 5000));
+        EXPECT_TRUE(inView());
+    }
+}
+
 } // namespace
