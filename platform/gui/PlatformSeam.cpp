@@ -11,6 +11,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QCompleter>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -18,12 +19,17 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
+#include <QSignalBlocker>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+#include <QStyledItemDelegate>
 #include <QTreeView>
 #include <QUrl>
 
 #include <filesystem>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -101,8 +107,79 @@ bool Exists(const std::string& path)
     return std::filesystem::exists(path, error);
 }
 
-// The dialog's views of the folder, and the list its name box completes from, show names the way
-// the lists do.
+std::vector<std::string> FolderEntries(const std::string& folder)
+{
+    std::vector<std::string> names;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error))
+        names.push_back(entry->path().filename().native());
+    return names;
+}
+
+// Draws a combo box's current item the way its item delegate shows it, where the box itself
+// would draw the item's text as it is.
+class TShownCurrentItem : public QObject {
+public:
+    explicit TShownCurrentItem(QComboBox* combo) : QObject(combo), m_combo(combo) { combo->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != m_combo || event->type() != QEvent::Paint)
+            return false;
+        QStylePainter painter(m_combo);
+        painter.setPen(m_combo->palette().color(QPalette::Text));
+        QStyleOptionComboBox option;
+        option.initFrom(m_combo);
+        option.editable = m_combo->isEditable();
+        option.frame = m_combo->hasFrame();
+        option.iconSize = m_combo->iconSize();
+        option.subControls = QStyle::SC_All;
+        option.currentIcon = m_combo->itemIcon(m_combo->currentIndex());
+        const QModelIndex current = m_combo->model()->index(m_combo->currentIndex(), m_combo->modelColumn(),
+                                                            m_combo->rootModelIndex());
+        const auto* delegate = qobject_cast<const QStyledItemDelegate*>(m_combo->itemDelegate());
+        const QString shown = delegate && current.isValid() ? delegate->displayText(current.data(), m_combo->locale())
+                                                            : m_combo->currentText();
+        // As the dialog's own box does: a long path loses its middle rather than its end.
+        const QRect field = m_combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                             QStyle::SC_ComboBoxEditField, m_combo);
+        option.currentText = option.fontMetrics.elidedText(shown, Qt::ElideMiddle,
+                                                           field.width() - option.iconSize.width() - 4);
+        painter.drawComplexControl(QStyle::CC_ComboBox, option);
+        painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+        return true;
+    }
+
+private:
+    QComboBox* m_combo;
+};
+
+// The name box shows a name chosen in the views the way they show it, where Qt writes it as it
+// is; the selection stays, so the choice still gives the entry itself.
+void ShowChosenNameAsListed(QFileDialog& dialog)
+{
+    auto* list = dialog.findChild<QListView*>(QStringLiteral("listView"));
+    auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (list == nullptr || name == nullptr)
+        return;
+    // Connected after the dialog's own handler, so that it runs once Qt has filled in the name.
+    QObject::connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, name, [list, name] {
+        const QModelIndexList chosen = list->selectionModel()->selectedRows();
+        if (name->hasFocus() || chosen.size() != 1 || name->text() != chosen.constFirst().data().toString())
+            return;
+        const QString shown = ListedNameToDisplay(name->text());
+        if (shown == name->text())
+            return;
+        // Unheard by the dialog, which would otherwise select whatever file that text names as
+        // it is: the escapes of one name may spell another real one.
+        const QSignalBlocker quiet(name);
+        name->setText(shown);
+    });
+}
+
+// The dialog's views of the folder, the list its name box completes from, the places and the
+// folder it looks in show names the way the lists do.
 void ShowNamesAsListed(QFileDialog& dialog)
 {
     auto* delegate = new TListedNameDelegate(&dialog);
@@ -112,6 +189,14 @@ void ShowNamesAsListed(QFileDialog& dialog)
         details->setItemDelegateForColumn(0, delegate);
     if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")); name && name->completer())
         name->completer()->popup()->setItemDelegate(delegate);
+    if (auto* places = dialog.findChild<QListView*>(QStringLiteral("sidebar")))
+        places->setItemDelegate(delegate);
+    // Its items are full paths, which show as names do.
+    if (auto* lookIn = dialog.findChild<QComboBox*>(QStringLiteral("lookInCombo"))) {
+        lookIn->setItemDelegate(delegate);
+        new TShownCurrentItem(lookIn);
+    }
+    ShowChosenNameAsListed(dialog);
 }
 
 bool ExecuteFileDialog(const TFileDialogSpec& spec, std::string& fileName, QFileDialog::AcceptMode mode)
@@ -141,7 +226,7 @@ bool ExecuteFileDialog(const TFileDialogSpec& spec, std::string& fileName, QFile
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
-    fileName = DialogAnswerToFileName(dialog.selectedFiles().constFirst(), proposal, Exists);
+    fileName = DialogAnswerToFileName(dialog.selectedFiles().constFirst(), proposal, Exists, FolderEntries);
     return true;
 }
 

@@ -294,6 +294,31 @@ QString FolderText(std::string_view folder)
     return folder.empty() ? QStringLiteral("/") : Utf8ToText(folder);
 }
 
+// The entry of the answer's folder that the answer's name shows, as that entry's full path: the
+// dialog puts a chosen name in its name box the way the list shows it. With an extension put
+// behind a shown name, that entry's name with the extension. Empty where none shows so.
+std::string ShownEntry(const QString& answer, const TFolderEntries& entries)
+{
+    const QString given = QDir::cleanPath(answer);
+    const qsizetype separator = given.lastIndexOf(QLatin1Char('/'));
+    const QString name = given.mid(separator + 1);
+    if (separator < 0 || name.isEmpty())
+        return {};
+    const std::string folder = ListedNameToFileName(separator == 0 ? QStringLiteral("/") : given.left(separator));
+    const std::string below = folder.ends_with('/') ? folder : folder + '/';
+    const std::vector<std::string> listed = entries(folder);
+    for (const std::string& entry : listed)
+        if (FileNameToDisplay(entry) == name)
+            return below + entry;
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot <= 0)
+        return {};
+    for (const std::string& entry : listed)
+        if (FileNameToDisplay(entry) == name.left(dot))
+            return below + entry + TextToUtf8(name.mid(dot));
+    return {};
+}
+
 } // namespace
 
 TDialogProposal DialogProposal(const std::string& proposal, const TPathTest& isFolder)
@@ -320,10 +345,18 @@ TDialogProposal DialogProposal(const std::string& proposal, const TPathTest& isF
     return result;
 }
 
-std::string DialogAnswerToFileName(const QString& answer, const TDialogProposal& proposal, const TPathTest& exists)
+std::string DialogAnswerToFileName(const QString& answer, const TDialogProposal& proposal, const TPathTest& exists,
+                                   const TFolderEntries& entries)
 {
     std::string answered = ListedNameToFileName(answer);
-    if (proposal.AsItIs || exists(answered))
+    if (exists(answered))
+        return answered;
+    if (entries) {
+        std::string entry = ShownEntry(answer, entries);
+        if (!entry.empty())
+            return entry;
+    }
+    if (proposal.AsItIs)
         return answered;
     const QString given = QDir::cleanPath(answer);
     const QString shown = QDir::cleanPath(JoinDialogPath(proposal.Folder, proposal.Name));

@@ -13,6 +13,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The user's own words, which are UTF-8, as text and back. Unlike Qt's everyday conversions these
 // keep a U+FEFF at the start. A byte that is not UTF-8 still becomes U+FFFD, so a file name or a
@@ -126,11 +127,17 @@ struct TDialogProposal {
 // which folders exist.
 [[nodiscard]] TDialogProposal DialogProposal(const std::string& proposal, const TPathTest& isFolder);
 
+// The names of the entries of a folder, as bytes.
+using TFolderEntries = std::function<std::vector<std::string>(const std::string& folder)>;
+
 // The file a file dialog's answer names. The file opened or written is the one the dialog showed
-// and the user chose: an answer that names something that exists is that, and so is any answer
-// where the dialog showed the proposal as it is. Otherwise an answer that is the proposal as
-// shown is the proposal, byte for byte (with an extension put behind it, the proposal with that
-// extension), and a name given in the proposal's folder as shown, which does not exist as text,
-// is that name in the proposal's folder. Any other answer is its UTF-8.
+// and the user chose: an answer that names something that exists is that. Otherwise an answer
+// that is an entry of its folder as the lists show it, which is how the dialog puts a chosen name
+// in its name box, is that entry (with an extension put behind it, the entry with that
+// extension). An answer where the dialog showed the proposal as it is is its UTF-8. Otherwise an
+// answer that is the proposal as shown is the proposal, byte for byte (with an extension put
+// behind it, the proposal with that extension), and a name given in the proposal's folder as
+// shown, which does not exist as text, is that name in the proposal's folder. Any other answer
+// is its UTF-8. entries lists a folder's entries; without it no entry is looked for.
 [[nodiscard]] std::string DialogAnswerToFileName(const QString& answer, const TDialogProposal& proposal,
-                                                 const TPathTest& exists);
+                                                 const TPathTest& exists, const TFolderEntries& entries = {});

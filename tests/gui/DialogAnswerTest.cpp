@@ -4,6 +4,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -19,6 +20,19 @@ struct Paths {
     [[nodiscard]] TPathTest Exists() const
     {
         return [this](const std::string& path) { return folders.contains(path) || files.contains(path); };
+    }
+    [[nodiscard]] TFolderEntries Entries() const
+    {
+        return [this](const std::string& folder) {
+            std::vector<std::string> names;
+            for (const std::set<std::string>* paths : {&folders, &files})
+                for (const std::string& path : *paths)
+                    if (path.size() > folder.size() && path.starts_with(folder) &&
+                        path.find('/', folder.size() + 1) == std::string::npos &&
+                        (folder == "/" || path[folder.size()] == '/'))
+                        names.push_back(path.substr(path.rfind('/') + 1));
+            return names;
+        };
     }
 };
 
@@ -98,7 +112,36 @@ TEST(DialogAnswer, AnAnswerIsTheFileTheDialogShowedAndTheUserChose)
     for (const AnswerCase& c : cases) {
         SCOPED_TRACE(c.name);
         const TDialogProposal start = DialogProposal(c.proposal, paths.IsFolder());
-        EXPECT_EQ(DialogAnswerToFileName(c.answer, start, paths.Exists()), c.chosen);
+        EXPECT_EQ(DialogAnswerToFileName(c.answer, start, paths.Exists(), paths.Entries()), c.chosen);
+    }
+}
+
+// A listed name the dialog puts in its name box the way the list shows it; that text is the
+// entry it shows, wherever the dialog looks.
+TEST(DialogAnswer, AnAnswerShownAsTheListShowsAnEntryIsThatEntry)
+{
+    const Paths paths{{"/d", "/d/rlo\\xE2\\x80\\xAE"},
+                      {"/d/rlo\xE2\x80\xAEtxt.exe", "/d/zw\xE2\x80\x8Bsp", "/d/lit\xE2\x80\x8B", "/d/lit\\xE2\\x80\\x8B",
+                       "/d/a\\b", "/top\xEF\xBB\xBF", "/d/rlo\\xE2\\x80\\xAE/y\xE2\x80\x8B"}};
+    const AnswerCase cases[] = {
+        {"an entry shown with escapes", "/d/p.bin", QStringLiteral("/d/rlo\\xE2\\x80\\xAEtxt.exe"),
+         "/d/rlo\xE2\x80\xAEtxt.exe"},
+        {"an entry in the root", "/p.bin", QStringLiteral("/top\\xEF\\xBB\\xBF"), "/top\xEF\xBB\xBF"},
+        {"with the proposal not as it is", "/d/p\xFF", QStringLiteral("/d/zw\\xE2\\x80\\x8Bsp"), "/d/zw\xE2\x80\x8Bsp"},
+        {"with an extension put behind", "/d/p.bin", QStringLiteral("/d/zw\\xE2\\x80\\x8Bsp.bin"),
+         "/d/zw\xE2\x80\x8Bsp.bin"},
+        {"a shown backslash", "/d/p.bin", QStringLiteral("/d/a\\\\b"), "/d/a\\b"},
+        {"a name that exists as typed", "/d/p.bin", QStringLiteral("/d/lit\\xE2\\x80\\x8B"), "/d/lit\\xE2\\x80\\x8B"},
+        {"in a folder that exists as typed", "/d/p.bin", QStringLiteral("/d/rlo\\xE2\\x80\\xAE/y\\xE2\\x80\\x8B"),
+         "/d/rlo\\xE2\\x80\\xAE/y\xE2\x80\x8B"},
+        {"a shown name where nothing is listed", "/d/p.bin", QStringLiteral("/e/zw\\xE2\\x80\\x8Bsp"),
+         "/e/zw\\xE2\\x80\\x8Bsp"},
+        {"no entry shows so", "/d/p.bin", QStringLiteral("/d/zw\\xE2\\x80\\x8Bsq"), "/d/zw\\xE2\\x80\\x8Bsq"},
+    };
+    for (const AnswerCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TDialogProposal start = DialogProposal(c.proposal, paths.IsFolder());
+        EXPECT_EQ(DialogAnswerToFileName(c.answer, start, paths.Exists(), paths.Entries()), c.chosen);
     }
 }
 

@@ -14,9 +14,12 @@
 #include "TextCodec.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListView>
+#include <QProxyStyle>
+#include <QStyleOptionComboBox>
 #include <QStyledItemDelegate>
 #include <QTreeView>
 #include <QMessageBox>
@@ -448,6 +451,121 @@ TEST(PlatformSeam, AFileDialogShowsNamesAsTheListsDoAndGivesTheClickedOnesBytes)
     ASSERT_TRUE(Platform().ExecuteOpenDialog({QStringLiteral("Name"), {}, {}, false}, fileName));
     EXPECT_TRUE(answer.Answered());
     EXPECT_EQ(fileName, path + rlo);
+}
+
+struct ClickCase {
+    const char* name;
+    bool save;
+    std::string clicked; // the entry clicked; empty for none
+    QString typed;       // empty: Enter on what the click put in the name box
+    std::string chosen;
+};
+
+// A name clicked shows in the name box the way the list shows it, and that text, clicked or
+// typed, gives the entry's bytes; a name that exists as typed is still that file.
+TEST(PlatformSeam, AFileDialogsNameBoxShowsTheClickedNameAsListedAndGivesItsBytes)
+{
+    TemporaryFolder folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string path = folder.path().toStdString() + "/";
+    const std::string rlo = "rlo_\xE2\x80\xAEnib.exe";
+    const std::string zwsp = "zw\xE2\x80\x8Bsp";
+    const std::string bom = "\xEF\xBB\xBF"
+                            "bom.bin";
+    for (const std::string& name : {rlo, zwsp, bom, std::string("zw\\xE2\\x80\\x8Bsp")})
+        std::ofstream(path + name, std::ios::binary) << "x";
+
+    const ClickCase cases[] = {
+        {"open a name that turns the text around", false, rlo, {}, rlo},
+        {"save over a name holding a hidden character", true, zwsp, {}, zwsp},
+        {"open a name starting with a byte order mark", false, bom, {}, bom},
+        {"type the name as the list shows it", false, {}, QStringLiteral("rlo_\\xE2\\x80\\xAEnib.exe"), rlo},
+        {"type it to save over it", true, {}, QStringLiteral("\\xEF\\xBB\\xBFbom.bin"), bom},
+        {"a name that exists as typed", false, {}, QStringLiteral("zw\\xE2\\x80\\x8Bsp"),
+         "zw\\xE2\\x80\\x8Bsp"},
+    };
+    for (const ClickCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString shownName;
+        const TModalAnswer answer(nullptr, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (!c.clicked.empty()) {
+                // A click on the list or the details takes the focus from the name box, as a
+                // real one does.
+                const QModelIndex entry = ListedEntry(dialog, Utf8ToText(c.clicked));
+                QAbstractItemView* view = dialog->findChild<QListView*>(QStringLiteral("listView"));
+                if (!view->isVisible())
+                    view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+                view->setFocus(Qt::MouseFocusReason);
+                view->scrollTo(entry);
+                ASSERT_TRUE(QTest::qWaitFor([&] { return !view->visualRect(entry).isEmpty(); }, 5000));
+                QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(entry).center());
+                shownName = name->text();
+            }
+            if (!c.typed.isEmpty())
+                name->setText(c.typed);
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        std::string fileName = path + "proposed.bin";
+        const TFileDialogSpec spec{QStringLiteral("Name"), {}, {}, true};
+        ASSERT_TRUE(c.save ? Platform().ExecuteSaveDialog(spec, fileName)
+                           : Platform().ExecuteOpenDialog(spec, fileName));
+        EXPECT_TRUE(answer.Answered());
+        if (!c.clicked.empty()) {
+            EXPECT_EQ(shownName, FileNameToDisplay(c.clicked));
+        }
+        EXPECT_EQ(fileName, path + c.chosen);
+    }
+}
+
+// Records the text a combo box draws as its current item.
+class ComboLabelStyle : public QProxyStyle {
+public:
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        if (const auto* combo = qstyleoption_cast<const QStyleOptionComboBox*>(option);
+            combo && element == CE_ComboBoxLabel)
+            Drawn = combo->currentText;
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+
+    mutable QString Drawn;
+};
+
+// The folder the dialog looks in shows the way file names show, in the box and in its list.
+TEST(PlatformSeam, AFileDialogShowsTheFolderItLooksInAsFileNamesShow)
+{
+    TemporaryFolder root;
+    ASSERT_TRUE(root.isValid());
+    const std::string folder = root.path().toStdString() + "/rlo_\xE2\x80\xAE" + "rid";
+    ASSERT_TRUE(std::filesystem::create_directory(folder));
+    QString drawn;
+    QString listed;
+    const TModalAnswer answer(nullptr, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto* lookIn = dialog->findChild<QComboBox*>(QStringLiteral("lookInCombo"));
+        ASSERT_NE(lookIn, nullptr);
+        dialog->resize(1200, 500);
+        ComboLabelStyle style;
+        lookIn->setStyle(&style);
+        lookIn->grab();
+        drawn = style.Drawn;
+        lookIn->setStyle(nullptr);
+        const QModelIndex current = lookIn->model()->index(lookIn->currentIndex(), 0);
+        auto* delegate = qobject_cast<QStyledItemDelegate*>(lookIn->view()->itemDelegateForIndex(current));
+        ASSERT_NE(delegate, nullptr);
+        listed = delegate->displayText(current.data(), QLocale());
+        dialog->reject();
+    });
+    std::string fileName = folder + "/x.bin";
+    EXPECT_FALSE(Platform().ExecuteOpenDialog({QStringLiteral("Name"), {}, {}, true}, fileName));
+    EXPECT_TRUE(answer.Answered());
+    EXPECT_EQ(drawn, FileNameToDisplay(folder));
+    EXPECT_EQ(listed, FileNameToDisplay(folder));
 }
 
 // Names a program file that, run, leaves a file beside it.
