@@ -242,6 +242,19 @@ void CheckDialogAnswers(const std::string& bytes)
     const std::string typed =
         DialogAnswerToFileName(DialogPath(start.ShownProposedFolder, QStringLiteral("typed")), start, nothingThere);
     Check(OneSeparatorEach(typed) == OneSeparatorEach(start.ProposedFolder + "/typed"));
+
+    // A name chosen from the list stands in the name box as the list shows it, and gives back the
+    // entry it was chosen as.
+    const bool entryName = !bytes.empty() && bytes != "." && bytes != ".." &&
+                           bytes.find_first_of(std::string_view("/\0", 2)) == std::string::npos;
+    if (!entryName)
+        return;
+    const TFolderEntries entries = [&bytes](const std::string& in) {
+        return in == "/f" || in == "/f/" ? std::vector<std::string>{bytes} : std::vector<std::string>{};
+    };
+    const TDialogProposal shown = DialogProposal("/f/p", [](const std::string& path) { return path == "/f"; });
+    Check(DialogAnswerToFileName(DialogPath(QStringLiteral("/f"), FileNameToDisplay(bytes)), shown, nothingThere,
+                                 entries) == "/f/" + bytes);
 }
 
 } // namespace
