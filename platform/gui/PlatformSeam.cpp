@@ -155,8 +155,23 @@ private:
     QComboBox* m_combo;
 };
 
-// The name box shows a name chosen in the views the way they show it, where Qt writes it as it
-// is; the selection stays, so the choice still gives the entry itself.
+// Writes the last name of the path in the name box the way the views show it, unheard by the
+// dialog, which would otherwise select whatever file that text names as it is: the escapes of one
+// name may spell another real one.
+void ShowLastNameAsListed(QLineEdit& name)
+{
+    const QString text = name.text();
+    const qsizetype nameStart = text.lastIndexOf(u'/') + 1;
+    const QString shown = text.left(nameStart) + ListedNameToDisplay(text.mid(nameStart));
+    if (shown == text)
+        return;
+    const QSignalBlocker quiet(&name);
+    name.setText(shown);
+}
+
+// The name box shows a name chosen in the views, or from the names it completes, the way the views
+// show it, where Qt writes it as it is; the selection stays, so the choice still gives the entry
+// itself.
 void ShowChosenNameAsListed(QFileDialog& dialog)
 {
     auto* list = dialog.findChild<QListView*>(QStringLiteral("listView"));
@@ -168,14 +183,15 @@ void ShowChosenNameAsListed(QFileDialog& dialog)
         const QModelIndexList chosen = list->selectionModel()->selectedRows();
         if (name->hasFocus() || chosen.size() != 1 || name->text() != chosen.constFirst().data().toString())
             return;
-        const QString shown = ListedNameToDisplay(name->text());
-        if (shown == name->text())
-            return;
-        // Unheard by the dialog, which would otherwise select whatever file that text names as
-        // it is: the escapes of one name may spell another real one.
-        const QSignalBlocker quiet(name);
-        name->setText(shown);
+        ShowLastNameAsListed(*name);
     });
+    // Queued, so that it runs once the name box has written in the completion it goes through or
+    // takes.
+    if (QCompleter* completer = name->completer()) {
+        for (const auto signal : {qOverload<const QString&>(&QCompleter::highlighted),
+                                  qOverload<const QString&>(&QCompleter::activated)})
+            QObject::connect(completer, signal, name, [name] { ShowLastNameAsListed(*name); }, Qt::QueuedConnection);
+    }
 }
 
 // The dialog's views of the folder, the list its name box completes from, the places and the

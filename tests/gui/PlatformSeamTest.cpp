@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListView>
@@ -518,6 +519,42 @@ TEST(PlatformSeam, AFileDialogsNameBoxShowsTheClickedNameAsListedAndGivesItsByte
         }
         EXPECT_EQ(fileName, path + c.chosen);
     }
+}
+
+// A name taken from the names the name box completes shows the way the list shows it too, and
+// gives the entry's bytes.
+TEST(PlatformSeam, AFileDialogsNameBoxShowsACompletedNameAsListedAndGivesItsBytes)
+{
+    TemporaryFolder folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string path = folder.path().toStdString() + "/";
+    const std::string rlo = "rlo_\xE2\x80\xAEnib.exe";
+    std::ofstream(path + rlo, std::ios::binary) << "x";
+    QString shownName;
+    const TModalAnswer answer(nullptr, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_TRUE(name != nullptr && name->completer() != nullptr);
+        QWidget* popup = name->completer()->popup();
+        name->setFocus();
+        name->clear();
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            name->clear();
+            QTest::keyClicks(name, QStringLiteral("rlo"));
+            return popup->isVisible();
+        }, 5000));
+        QTest::keyClick(popup, Qt::Key_Down);
+        QTest::keyClick(popup, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        shownName = name->text();
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    std::string fileName = path + "proposed.bin";
+    ASSERT_TRUE(Platform().ExecuteOpenDialog({QStringLiteral("Name"), {}, {}, false}, fileName));
+    EXPECT_TRUE(answer.Answered());
+    EXPECT_EQ(shownName, FileNameToDisplay(rlo));
+    EXPECT_EQ(fileName, path + rlo);
 }
 
 // Records the text a combo box draws as its current item.
