@@ -5,9 +5,11 @@
 // ShowMessage, everything else through the runtime's errors.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // ---- Value kinds and constant tables -------------------------------------------------------
@@ -78,6 +80,26 @@ bool TextToPaneValue(int Pane, int32_t Address, int Kind, int32_t Count, const s
 
 // ---- Style group model ---------------------------------------------------------------------
 
+// The length of the longest start of the text that holds at most capacity bytes and splits no
+// UTF-8 sequence. Where the first byte left out continues a sequence, the cut moves in front of the
+// sequence's lead byte, which lies at most three bytes back. Continuation bytes that no lead byte
+// opens are no character to keep whole: they are cut like any other bytes, so that such a text
+// never shrinks to nothing.
+[[nodiscard]] inline size_t Utf8CutLength(std::string_view text, size_t capacity)
+{
+    if (text.size() <= capacity)
+        return text.size();
+    const auto isContinuation = [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; };
+    if (!isContinuation(text[capacity]))
+        return capacity;
+    for (size_t back = 1; back <= 3 && back <= capacity; ++back) {
+        const char byte = text[capacity - back];
+        if (!isContinuation(byte))
+            return static_cast<unsigned char>(byte) >= 0xC0 ? capacity - back : capacity;
+    }
+    return capacity;
+}
+
 // A text field of fixed byte capacity, laid out as in the .fms file: a length byte and
 // Capacity bytes, of which those behind the length are not significant and kept as they are.
 template <int Capacity>
@@ -89,27 +111,9 @@ struct TShortString {
     // Stores the text, cut to the capacity without splitting a UTF-8 sequence.
     void Assign(const std::string& text)
     {
-        const size_t length = text.size() > Capacity ? CutWithoutSplitting(text, Capacity) : text.size();
+        const size_t length = Utf8CutLength(text, Capacity);
         Length = static_cast<uint8_t>(length);
         text.copy(Chars.data(), length);
-    }
-
-private:
-    static bool IsContinuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
-    // Where the first byte left out continues a sequence, the cut moves in front of the
-    // sequence's lead byte, which lies at most three bytes back. Continuation bytes that no lead
-    // byte opens are no character to keep whole: they are cut like any other bytes, so that such
-    // a text never shrinks to nothing.
-    static size_t CutWithoutSplitting(const std::string& text, size_t cut)
-    {
-        if (!IsContinuation(text[cut]))
-            return cut;
-        for (size_t back = 1; back <= 3 && back <= cut; ++back) {
-            const char byte = text[cut - back];
-            if (!IsContinuation(byte))
-                return static_cast<unsigned char>(byte) >= 0xC0 ? cut - back : cut;
-        }
-        return cut;
     }
 };
 

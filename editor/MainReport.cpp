@@ -20,14 +20,9 @@ const std::string HyphenLine(54, '-');
 // The text, which is UTF-8, with each control character (C0, DEL, C1) as \xHH of its code.
 std::string WithoutControls(const std::string& text)
 {
-    static const char Digits[] = "0123456789ABCDEF";
     std::string written;
     written.reserve(text.size());
-    const auto writeCode = [&](unsigned char code) {
-        written += "\\x";
-        written += Digits[code >> 4];
-        written += Digits[code & 0x0F];
-    };
+    const auto writeCode = [&](unsigned char code) { written += "\\x" + IntToHex(int32_t{code}, 2); };
     for (size_t at = 0; at < text.size(); ++at) {
         const auto byte = static_cast<unsigned char>(text[at]);
         if (byte < 0x20 || byte == 0x7F) {

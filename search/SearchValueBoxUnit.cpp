@@ -6,7 +6,6 @@
 #include "TextCodec.h"
 
 #include <algorithm>
-#include <string_view>
 
 TSearchValueBox* SearchValueBox = nullptr;
 
@@ -29,20 +28,6 @@ void ShowCaption(TSpeedButton* button, const QString& caption)
     button->setText(caption);
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     button->setAutoRaise(false);
-}
-
-// The length of the longest start of the text within the capacity that ends between two UTF-8
-// sequences; a byte that starts no sequence counts as one.
-size_t Utf8PrefixLength(std::string_view text, size_t capacity)
-{
-    size_t length = 0;
-    while (length < text.size()) {
-        const size_t next = length + std::max<size_t>(1, Utf8SequenceLength(text.substr(length)));
-        if (next > capacity)
-            break;
-        length = next;
-    }
-    return length;
 }
 
 } // namespace
@@ -120,7 +105,7 @@ bool TSearchValueBox::MakePattern(int Index, const std::string& Text)
     if (Index == ChatIndex) {
         // The edit box holds no more; a longer text from elsewhere keeps the whole characters
         // that fit.
-        const size_t length = Utf8PrefixLength(Text, ChatCapacity);
+        const size_t length = Utf8CutLength(Text, ChatCapacity);
         std::copy_n(Text.begin(), length, Pattern.begin());
         PatternLength = static_cast<int32_t>(length);
         return true;

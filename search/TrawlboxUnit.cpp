@@ -12,7 +12,6 @@
 
 #include <QVBoxLayout>
 
-#include <cstdio>
 #include <utility>
 
 TTrawlboxForm* TrawlboxForm = nullptr;
@@ -105,7 +104,7 @@ void TTrawlboxForm::FormClose(TForm*)
 {
     m_closed = true;
     if (!m_undeliveredHits)
-        std::remove(TempFileName.c_str());
+        DeleteFile(TempFileName);
 }
 
 void TTrawlboxForm::ReadEditorOptions()
